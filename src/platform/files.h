@@ -1,0 +1,35 @@
+#pragma once
+// The persistent data folder and the built-in resources.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng::files {
+
+// The data folder: set once at start-up (--data-dir, SIXKITCHENS_DATA_DIR, else SDL's pref
+// path). Created when missing.
+void setDataDir(const std::string& dir);
+const std::string& dataDir();
+std::string dataPath(std::string_view name);  // dataDir() + "/" + name
+// Whether the data folder can be written; the reason when it cannot.
+bool dataDirWritable(std::string* why = nullptr);
+
+// Whole-file helpers on paths inside the data folder (names) or absolute paths.
+std::string readText(const std::string& path);  // empty when missing or unreadable
+std::optional<std::string> tryReadText(const std::string& path);
+// Temporary file, flush, fsync, rename over the old one, fsync the folder. False (and a log
+// line) on any failure; the old file is then untouched.
+bool writeAtomic(const std::string& path, std::string_view content);
+bool exists(const std::string& path);
+bool remove(const std::string& path);
+// Moves a broken file aside (path + ".broken-<n>") so a fresh one can start; returns the new name.
+std::string moveAside(const std::string& path, std::string_view suffix = "broken");
+
+// Built-in resources under assets/. Names are relative ("GameData.json" or "GameData").
+void setAssetsDir(const std::string& dir);
+const std::string& assetsDir();
+// The resource's text, or nullopt ("none") when it is missing. A name without extension also
+// finds name + ".json" and name + ".txt".
+std::optional<std::string> loadResource(std::string_view name);
+
+}  // namespace eng::files

@@ -1,0 +1,83 @@
+#pragma once
+// The drawing backend. Game code never draws directly: Image, Text and the particle burst
+// hand these commands to the renderer during the frame's drawing step.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace eng {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct SpriteDraw {
+    std::string_view sprite;  // a name in the visual catalogue
+    Rect dst;                 // design space
+    float rotation = 0;       // degrees, clockwise, about the centre
+    Color color{};
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    bool fillFromEnd = false;  // horizontal: from the right; vertical: from the top
+    bool flipX = false;
+};
+
+struct TextDraw {
+    std::string_view text;  // UTF-8
+    Rect box;               // design space
+    float size = 24;        // design units
+    Color color{};
+    Color outline{0, 0, 0, 1};
+    float outlineWidth = 0;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = true;
+    bool bold = false;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame(Color clear) = 0;
+    virtual void drawSprite(const SpriteDraw& cmd) = 0;
+    virtual void drawText(const TextDraw& cmd) = 0;
+    virtual void pushClip(Rect r) = 0;
+    virtual void popClip() = 0;
+    virtual void endFrame() = 0;
+    // Writes the last finished frame as a PNG; false (and a log line) on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    // Window pixels to design space (letterboxing undone).
+    virtual Vec2 windowToDesign(Vec2 windowPos) const = 0;
+    virtual void toggleFullscreen() {}
+    // Shows a short message over the game (used for faults a player must see, like an
+    // unwritable data folder).
+    virtual void setBanner(std::string text) { (void)text; }
+};
+
+// Draws nothing: the headless engine without screenshots.
+class NullRenderer final : public Renderer {
+public:
+    void beginFrame(Color) override {}
+    void drawSprite(const SpriteDraw&) override {}
+    void drawText(const TextDraw&) override {}
+    void pushClip(Rect) override {}
+    void popClip() override {}
+    void endFrame() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    Vec2 windowToDesign(Vec2 p) const override { return p; }
+};
+
+struct RendererOptions {
+    bool window = true;  // false: an offscreen software surface (headless screenshots)
+    int width = 1280, height = 720;
+    std::string title = "Six Kitchens";
+    std::string assetsDir;
+};
+
+// SDL-backed renderer: a resizable window, or an offscreen software surface when
+// options.window is false. Returns nullptr (with a log line) when SDL cannot start.
+std::unique_ptr<Renderer> createSdlRenderer(const RendererOptions& options);
+
+}  // namespace eng
