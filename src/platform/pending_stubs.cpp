@@ -1,0 +1,78 @@
+// Placeholder bodies until the platform's I/O, drawing and sound land.
+#include <cstdio>
+#include <map>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/visuals.h"
+
+namespace eng {
+void log(LogLevel, std::string_view m) { std::fprintf(stderr, "%.*s\n", int(m.size()), m.data()); }
+void setLogFile(const std::string&) {}
+void setLogVerbose(bool) {}
+void setLogSink(std::function<void(LogLevel, std::string_view)>) {}
+struct Prefs::Impl {
+    std::map<std::string, int, std::less<>> ints;
+    std::map<std::string, std::string, std::less<>> strs;
+};
+Prefs::Prefs() : impl_(std::make_unique<Impl>()) {}
+Prefs::~Prefs() = default;
+bool Prefs::open(const std::string&) { return true; }
+void Prefs::close() {}
+bool Prefs::persistent() const { return false; }
+int Prefs::getInt(std::string_view k, int d) const {
+    auto it = impl_->ints.find(k);
+    return it == impl_->ints.end() ? d : it->second;
+}
+void Prefs::setInt(std::string_view k, int v) { impl_->ints[std::string(k)] = v; }
+std::string Prefs::getString(std::string_view k, std::string_view d) const {
+    auto it = impl_->strs.find(k);
+    return it == impl_->strs.end() ? std::string(d) : it->second;
+}
+void Prefs::setString(std::string_view k, std::string_view v) { impl_->strs[std::string(k)] = v; }
+bool Prefs::hasKey(std::string_view k) const { return impl_->ints.count(k) || impl_->strs.count(k); }
+void Prefs::deleteKey(std::string_view k) {
+    if (auto it = impl_->ints.find(k); it != impl_->ints.end()) impl_->ints.erase(it);
+    if (auto it = impl_->strs.find(k); it != impl_->strs.end()) impl_->strs.erase(it);
+}
+void Prefs::deleteAll() { impl_->ints.clear(), impl_->strs.clear(); }
+int Random::range(int a, int b) { return b <= a ? a : std::uniform_int_distribution<int>(a, b - 1)(gen_); }
+float Random::range(float a, float b) { return b <= a ? a : std::uniform_real_distribution<float>(a, b)(gen_); }
+float Random::value() { return range(0.f, 1.f); }
+int64_t SystemWallClock::utcMillis() const { return 0; }
+int64_t SystemWallClock::utcOffsetMillis() const { return 0; }
+void VisualCatalogue::loadFolder(const std::string&) {}
+Vec2 VisualCatalogue::nativeSize(std::string_view) const { return {64, 64}; }
+std::unique_ptr<Renderer> createSdlRenderer(const RendererOptions&) { return nullptr; }
+namespace {
+struct Silent : Audio {
+    std::vector<std::string> h;
+    void addClip(AudioClip) override {}
+    bool hasClip(std::string_view) const override { return false; }
+    void playEffect(std::string_view c, float) override { h.emplace_back(c); }
+    void playMusic(std::string_view c, bool) override { h.emplace_back(c); }
+    void stopMusic() override {}
+    void setMusicVolume(float) override {}
+    float musicVolume() const override { return 1; }
+    bool musicPlaying() const override { return false; }
+    std::string musicName() const override { return ""; }
+    const std::vector<std::string>& history() const override { return h; }
+};
+}  // namespace
+std::unique_ptr<Audio> createSilentAudio() { return std::make_unique<Silent>(); }
+std::unique_ptr<Audio> createSdlAudio() { return std::make_unique<Silent>(); }
+namespace files {
+static std::string gData = "/tmp", gAssets = SK_ASSETS_DIR;
+void setDataDir(const std::string& d) { gData = d; }
+const std::string& dataDir() { return gData; }
+std::string dataPath(std::string_view n) { return gData + "/" + std::string(n); }
+bool dataDirWritable(std::string*) { return true; }
+void setAssetsDir(const std::string& d) { gAssets = d; }
+const std::string& assetsDir() { return gAssets; }
+}  // namespace files
+}  // namespace eng
