@@ -1,4 +1,4 @@
-// Placeholder bodies until the platform's I/O, drawing and sound land.
+// Placeholder bodies until prefs/files/log/random/wall clock lands; delete this file when it does.
 #include <cstdio>
 #include <map>
 
@@ -46,26 +46,6 @@ float Random::range(float a, float b) { return b <= a ? a : std::uniform_real_di
 float Random::value() { return range(0.f, 1.f); }
 int64_t SystemWallClock::utcMillis() const { return 0; }
 int64_t SystemWallClock::utcOffsetMillis() const { return 0; }
-void VisualCatalogue::loadFolder(const std::string&) {}
-Vec2 VisualCatalogue::nativeSize(std::string_view) const { return {64, 64}; }
-std::unique_ptr<Renderer> createSdlRenderer(const RendererOptions&) { return nullptr; }
-namespace {
-struct Silent : Audio {
-    std::vector<std::string> h;
-    void addClip(AudioClip) override {}
-    bool hasClip(std::string_view) const override { return false; }
-    void playEffect(std::string_view c, float) override { h.emplace_back(c); }
-    void playMusic(std::string_view c, bool) override { h.emplace_back(c); }
-    void stopMusic() override {}
-    void setMusicVolume(float) override {}
-    float musicVolume() const override { return 1; }
-    bool musicPlaying() const override { return false; }
-    std::string musicName() const override { return ""; }
-    const std::vector<std::string>& history() const override { return h; }
-};
-}  // namespace
-std::unique_ptr<Audio> createSilentAudio() { return std::make_unique<Silent>(); }
-std::unique_ptr<Audio> createSdlAudio() { return std::make_unique<Silent>(); }
 namespace files {
 static std::string gData = "/tmp", gAssets = SK_ASSETS_DIR;
 void setDataDir(const std::string& d) { gData = d; }
