@@ -56,3 +56,34 @@ void setAssetsDir(const std::string& d) { gAssets = d; }
 const std::string& assetsDir() { return gAssets; }
 }  // namespace files
 }  // namespace eng
+#include <charconv>
+#include "platform/json.h"
+namespace eng::json {
+std::optional<int> parseInt(std::string_view s) {
+    int v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+std::optional<float> parseFloat(std::string_view s) {
+    try {
+        size_t n = 0;
+        float f = std::stof(std::string(s), &n);
+        if (n != s.size()) return std::nullopt;
+        return f;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+}  // namespace eng::json
+namespace eng::json {
+std::optional<int64_t> parseInt64(std::string_view s) {
+    int64_t v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+}  // namespace eng::json
+namespace eng::files {
+std::optional<std::string> tryReadText(const std::string&) { return std::nullopt; }
+}
