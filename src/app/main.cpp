@@ -1,1 +1,129 @@
-int main() { return 0; }
+// sixkitchens: the game's program.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/scenario.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    bool verbose = false;
+    std::string dataDir;
+    uint64_t seed = 0;
+    std::string screenshot;
+    int frames = 2;
+    std::string script;
+    std::string scene;
+};
+
+void usage() {
+    std::puts(
+        "usage: sixkitchens [options]\n"
+        "  --headless             no window and no sound device\n"
+        "  --data-dir DIR         where progress is kept (also SIXKITCHENS_DATA_DIR)\n"
+        "  --seed N               fix the random source\n"
+        "  --screenshot FILE      draw --frames N frames (default 2), save a PNG, exit\n"
+        "  --frames N             frames to play before the screenshot\n"
+        "  --script FILE          run a scenario file headless and print its event log\n"
+        "  --scene NAME           open this scene first\n"
+        "  --verbose              print debug lines\n");
+}
+
+bool parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string s = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (s == "--headless") {
+            a.headless = true;
+        } else if (s == "--verbose") {
+            a.verbose = true;
+        } else if (s == "--data-dir") {
+            if (!next(a.dataDir)) return false;
+        } else if (s == "--seed") {
+            if (!next(v)) return false;
+            auto n = eng::json::parseInt64(v);
+            if (!n) return false;
+            a.seed = static_cast<uint64_t>(*n);
+        } else if (s == "--screenshot") {
+            if (!next(a.screenshot)) return false;
+        } else if (s == "--frames") {
+            if (!next(v)) return false;
+            auto n = eng::json::parseInt(v);
+            if (!n || *n < 1) return false;
+            a.frames = *n;
+        } else if (s == "--script") {
+            if (!next(a.script)) return false;
+            a.headless = true;
+        } else if (s == "--scene") {
+            if (!next(a.scene)) return false;
+        } else if (s == "--help" || s == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown option: %s\n", s.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parse(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+    eng::setLogVerbose(args.verbose);
+    eng::EngineOptions opts;
+    opts.headless = args.headless;
+    opts.offscreenDraw = args.headless && (!args.screenshot.empty() || !args.script.empty());
+    opts.audio = !args.headless;
+    opts.dataDir = args.dataDir;
+    opts.seed = args.seed;
+    eng::Engine engine(opts);
+    scenes::registerAll(engine.world);
+    std::string first = args.scene.empty() ? scenes::firstScene() : args.scene;
+    if (!engine.world.hasScene(first)) {
+        std::fprintf(stderr, "no scene named \"%s\"\n", first.c_str());
+        return 2;
+    }
+    engine.world.loadSceneNow(first);
+
+    if (!args.script.empty()) {
+        auto text = eng::files::tryReadText(args.script);
+        if (!text) {
+            std::fprintf(stderr, "cannot read scenario file %s\n", args.script.c_str());
+            return 2;
+        }
+        eng::ScenarioRunner runner(engine, std::cout);
+        scenes::addProbes(runner);
+        bool ok = runner.run(*text, args.script);
+        std::cout << (ok ? "scenario passed" : "scenario FAILED") << "\n";
+        return ok ? 0 : 1;
+    }
+    if (!args.screenshot.empty()) {
+        for (int i = 0; i < args.frames; ++i) engine.step(1.0 / 60);
+        if (!engine.renderer->saveScreenshot(args.screenshot)) {
+            std::fprintf(stderr, "could not save the screenshot %s\n", args.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    engine.run();
+    return 0;
+}

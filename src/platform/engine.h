@@ -98,6 +98,7 @@ public:
     void requestDestroy(Component* comp);
     void flushDestroyed();
     void moveToPersistent(GameObject& obj);
+    void placeCloned(std::unique_ptr<GameObject> obj, GameObject* parent, Scene& scene);
 
     // Construction batches hold back awake() until every field of the new objects is set.
     void beginBatch() { ++batch_; }
@@ -120,8 +121,8 @@ private:
     friend class Engine;
     std::unique_ptr<Scene> active_, persistent_;
     std::map<std::string, SceneBuilder> builders_;
-    std::vector<GameObject*> destroyObjects_;
-    std::vector<Component*> destroyComponents_;
+    std::vector<Ref<GameObject>> destroyRefs_;
+    std::vector<Ref<Component>> destroyComponentRefs_;
     std::vector<Ref<Component>> pendingAwake_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
@@ -155,6 +156,14 @@ public:
     // The window loop until quit.
     void run();
     void quit() { quit_ = true; }
+    // Delivers a tap straight to an object (as a press and release on it), bubbling to the
+    // nearest object that takes taps. False when nothing there takes it.
+    bool tap(GameObject& obj);
+    // Tap at a design-space point through hit-testing, delivered on the next step.
+    void tapAt(Vec2 p) {
+        input.pointerDown(p);
+        input.pointerUp(p);
+    }
     bool quitRequested() const { return quit_; }
 
     GameClock clock;

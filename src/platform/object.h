@@ -44,7 +44,8 @@ public:
     RefBase() = default;
     explicit RefBase(Object* o) { assign(o); }
     RefBase(const RefBase& o) : weak_(o.weak_), raw_(o.raw_) { track(); }
-    RefBase(RefBase&& o) noexcept : weak_(std::move(o.weak_)), raw_(o.raw_) { track(); }
+    // Moves are not tracked: a moved-from handle may die before the clone is remapped.
+    RefBase(RefBase&& o) noexcept : weak_(std::move(o.weak_)), raw_(o.raw_) {}
     RefBase& operator=(const RefBase& o) {
         weak_ = o.weak_;
         raw_ = o.raw_;
@@ -247,6 +248,10 @@ public:
         for (auto& ch : children_) ch->getComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Used while cloning: add without any lifecycle call (the clone is woken as a whole).
+    void addComponentRaw(std::unique_ptr<Component> c);
+    void adoptChildRaw(std::unique_ptr<GameObject> child);
 
 private:
     friend class Scene;

@@ -104,6 +104,12 @@ public:
     void clear();
     bool isRunning(RoutineHandle h) const;
 
+    // The time routines started this frame count their waits from.
+    void sync(int64_t now, int64_t unscaledNow, uint64_t frame) {
+        now_ = now;
+        unscaledNow_ = unscaledNow;
+        frame_ = frame;
+    }
     // The frame's routine step: resumes everything whose wait is over.
     void tick(int64_t now, int64_t unscaledNow, uint64_t frame);
     size_t count() const;

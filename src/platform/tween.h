@@ -157,9 +157,11 @@ private:
     void finishTween(uint32_t index, bool runCompletion);
     bool stepSequence(detail::SequenceData& s, int64_t dt);
     void freeSequence(uint32_t index);
+    void compact();
     std::vector<detail::TweenData> tweens_;
     std::vector<detail::SequenceData> seqs_;
     std::vector<uint32_t> freeTweens_, freeSeqs_;
+    std::vector<uint32_t> deferredFreeTweens_, deferredFreeSeqs_;
     std::vector<uint32_t> live_, liveSeqs_;  // in creation order
 };
 

@@ -1,0 +1,76 @@
+// The window loop: SDL events in, frames out.
+#include <SDL.h>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace eng {
+
+void Engine::pollWindowEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+                    input.pointerDown(renderer->windowToDesign({float(ev.button.x), float(ev.button.y)}));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+                    input.pointerUp(renderer->windowToDesign({float(ev.button.x), float(ev.button.y)}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    input.pointerMove(renderer->windowToDesign({float(ev.motion.x), float(ev.motion.y)}));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                input.wheel(renderer->windowToDesign({float(mx), float(my)}), float(ev.wheel.y));
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // Touch coordinates are 0..1 of the window.
+                int w = 0, h = 0;
+                if (SDL_Window* win = SDL_GetWindowFromID(ev.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+                Vec2 p = renderer->windowToDesign({ev.tfinger.x * w, ev.tfinger.y * h});
+                if (ev.type == SDL_FINGERDOWN)
+                    input.pointerDown(p);
+                else if (ev.type == SDL_FINGERUP)
+                    input.pointerUp(p);
+                else
+                    input.pointerMove(p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) input.setBackHeld(true);
+                if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) renderer->toggleFullscreen();
+                break;
+            case SDL_KEYUP:
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) input.setBackHeld(false);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Engine::run() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double target = 1.0 / 60;
+    while (!quit_) {
+        if (!options_.headless) pollWindowEvents();
+        if (quit_) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / double(freq);
+        last = now;
+        step(dt);
+        if (options_.headless) continue;
+        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
+    }
+}
+
+}  // namespace eng
