@@ -338,3 +338,11 @@ TEST_F(EconomyFixture, SelectsAJobOfTheLoadedTableIntoItsFields) {
     EXPECT_EQ(eco->totalCustomerOfLevel, 0);
     EXPECT_TRUE(eco->levelDataList.empty()) << "no list of the previous job is left behind";
 }
+
+TEST_F(EconomyFixture, StartReadsTheBuiltInTableAndSelectsLevel161Job1) {
+    EXPECT_FALSE(eco->readerJsonData().empty());
+    EXPECT_TRUE(eco->orderData().is_array());
+    EXPECT_EQ(eco->levelNumber, 161);
+    EXPECT_EQ(eco->subLevelNumber, 0);
+    EXPECT_GT(eco->totalCustomerOfLevel, 0);
+}
