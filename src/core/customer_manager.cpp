@@ -6,6 +6,7 @@
 #include "core/customer.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
+#include "core/products_game.h"
 #include "core/sound_manager.h"
 #include "kitchen/serving/order_serving_script.h"
 #include "kitchen/serving/plate.h"
@@ -61,7 +62,7 @@ void CustomerManager::clickedOnItem(eng::GameObject& item) {
             if (who->orderID[i] != serving->idOfProduct) continue;
             if (auto* s = sound()) s->itemThrowSound(1);
             serving->isSentToCustomer = true;
-            who->orderID[i] = GameConstants::garbageCustomer;
+            who->orderID[i] = std::string(kGarbageCustomerId);
             serving->resetProductID();
             serveItem(*who, static_cast<int>(i), item);
             return;

@@ -7,7 +7,7 @@
 #include "core/ui_manager.h"
 #include "frontend/daily_task_manager.h"
 #include "frontend/offer_pack_manager.h"
-#include "kitchen/serving/bun_manager.h"
+#include "kitchen/serving/bun.h"
 #include "kitchen/serving/dessert_holder_manager.h"
 #include "kitchen/serving/glass_holder_manager.h"
 #include "kitchen/serving/indian_dishes_holder_manager.h"

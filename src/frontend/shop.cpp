@@ -6,7 +6,7 @@
 #include "services/custom_analytics.h"
 
 namespace {
-bool adsRemoved() { return eng::prefs().getInt(GameConstants::isAdsRemoved, 0) == 1; }
+bool adsRemoved() { return eng::prefs().getInt(GameConstants::isRemoveAds, 0) == 1; }
 }  // namespace
 
 void Shop::checkForRemoveAdButton() {

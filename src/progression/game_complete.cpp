@@ -51,10 +51,10 @@ void GameComplete::levelCompleted() {
         gm->showCoins();
         int n = gm->levelNumber;
         prefs.setInt(std::string(GameConstants::levelNumber) + std::to_string(n + 1), 1);
-        prefs.setInt(std::string(GameConstants::levelNumber) + GameConstants::subLevelsOfResturent +
+        prefs.setInt(std::string(GameConstants::levelNumber) + std::string(GameConstants::subLevels) +
                          std::to_string(n),
                      job + 1);
-        prefs.setInt(std::string(GameConstants::gotKeyOfLevel) + std::to_string(n), gm->targetLKeys);
+        prefs.setInt(std::string(GameConstants::keyGot) + std::to_string(n), gm->targetLKeys);
     }
     if (auto* s = SoundManager::instance()) {
         s->stopMusic();

@@ -124,7 +124,7 @@ std::string sideRuleKey(std::string_view id) {
     if (id.size() != prefix.size() + 1 || id.substr(0, prefix.size()) != prefix) return "";
     char n = id.back();
     if (n < '1' || n > '3') return "";
-    return std::string(GameConstants::RunTutorialForSideTarget_) + n;
+    return std::string(GameConstants::runTutorialForSideTarget) + n;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void startDesktopOpener(const std::string& address) {
 
 }  // namespace
 
-bool AdsUtility::areAdsRemoved() { return eng::prefs().getInt(GameConstants::removeAds, 0) == 1; }
+bool AdsUtility::areAdsRemoved() { return eng::prefs().getInt(GameConstants::adsUtilityRemoveAds, 0) == 1; }
 
 void AdsUtility::showAd(int placement) {
     if (areAdsRemoved()) {
