@@ -180,11 +180,10 @@ public:
     // The shop starts it directly.
     eng::Routine playCoinsAddedSound(float volume);
 
+private:
     // The stored switches; only the value 1 counts as on, and an absent one is on.
     static bool soundOn();
     static bool musicOn();
-
-private:
     static std::string clipOf(std::string_view field);
     static std::vector<std::string> clipsOf(std::string_view field);
 
