@@ -14,7 +14,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct SpriteDraw {
-    std::string_view sprite;  // a name in the visual catalogue
+    std::string_view sprite;  // a name in the visual catalogue; empty: a plain rectangle in `color`
     Rect dst;                 // design space
     float rotation = 0;       // degrees, clockwise, about the centre
     Color color{};

@@ -268,7 +268,7 @@ SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int
     appendNumber(key, float(h));
     appendNumber(key, box_.scale);
     if (CachedTexture* t = sprites_.find(key)) return t;
-    return &sprites_.insert(key, makeTexture(composeSprite(def, w, h)));
+    return &sprites_.insert(key, makeTexture(composeSprite(def, w, h)), size_t(w) * h * 4);
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
@@ -276,7 +276,13 @@ void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
     if (cmd.fill != FillMethod::None && cmd.fillAmount <= 0) return;
     checkCatalogue();
     PixelRect r = toPixels(cmd.dst);
-    const SpriteDef* def = catalogue_.find(cmd.sprite);
+    // An image without a sprite is a plain rectangle in its colour (backdrops, dimmers).
+    static const SpriteDef kBlank = [] {
+        SpriteDef d;
+        d.shape = "rect";
+        return d;
+    }();
+    const SpriteDef* def = cmd.sprite.empty() ? &kBlank : catalogue_.find(cmd.sprite);
     if (!def) {
         drawMissing(cmd, r);
         return;
@@ -422,7 +428,11 @@ void SdlRenderer::drawText(const TextDraw& cmd) {
     appendColor(key, st.color);
     appendColor(key, st.outline);
     CachedTexture* tex = texts_.find(key);
-    if (!tex) tex = &texts_.insert(key, makeTexture(text_->renderFitted(cmd.text, st, fitW, fitH)));
+    if (!tex) {
+        CachedTexture made = makeTexture(text_->renderFitted(cmd.text, st, fitW, fitH));
+        size_t bytes = size_t(made.w) * made.h * 4 + 64;
+        tex = &texts_.insert(key, std::move(made), bytes);
+    }
     if (!tex->texture) return;
 
     float x = b.x, y = b.y;

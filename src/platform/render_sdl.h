@@ -83,8 +83,8 @@ private:
     VisualCatalogue catalogue_;
     uint64_t catalogueRevision_ = 0;
     std::unique_ptr<TextRenderer> text_;
-    LruCache<CachedTexture> sprites_{512};
-    LruCache<CachedTexture> texts_{512};
+    LruCache<CachedTexture> sprites_{512, size_t(192) << 20};
+    LruCache<CachedTexture> texts_{512, size_t(64) << 20};
     std::set<std::string, std::less<>> missingLogged_;
 };
 

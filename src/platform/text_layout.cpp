@@ -147,7 +147,9 @@ std::vector<Cluster> clusters(std::string_view s) {
 std::vector<FontRun> splitFontRuns(std::string_view text, int fontCount, const CoverageFn& covers, int emojiFont) {
     std::vector<FontRun> runs;
     for (const Cluster& c : clusters(text)) {
-        if (c.base == ' ' && !runs.empty() && runs.back().font >= 0 && covers(runs.back().font, c.base)) {
+        // Spaces stay in a text run (the emoji font's space is far too wide).
+        if (c.base == ' ' && !runs.empty() && runs.back().font >= 0 && runs.back().font != emojiFont &&
+            covers(runs.back().font, c.base)) {
             runs.back().end = c.end;
             continue;
         }

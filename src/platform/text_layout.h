@@ -38,8 +38,8 @@ struct FontRun {
 };
 
 // Runs in text order. Each cluster goes to the first font in 0..fontCount-1 that covers its base;
-// clusters in emoji style try `emojiFont` first. A space stays in the current run when that
-// font has it, so "日本 語" is one run.
+// clusters in emoji style try `emojiFont` first. A space stays in the current text run when
+// that font has it, so "日本 語" is one run.
 std::vector<FontRun> splitFontRuns(std::string_view text, int fontCount, const CoverageFn& covers, int emojiFont = -1);
 
 // Width of `text` drawn with one font (font -1: the placeholder boxes).

@@ -85,7 +85,8 @@ protected:
             "red_round": {"shape": "round", "color": "#ff0000", "radius": 30},
             "white": {"shape": "rect", "color": "#ffffff"},
             "burger": {"emoji": "🍔"},
-            "burger_burnt": {"emoji": "🍔", "dark": 1}
+            "burger_burnt": {"emoji": "🍔", "dark": 1},
+            "point": {"emoji": "👉"}
         }})";
         RendererOptions opt;
         opt.window = false;
@@ -148,6 +149,16 @@ TEST_F(RenderTest, ShapeSpriteCoversItsRectAndNothingElse) {
         for (auto [x, y] : {std::pair{99, 250}, {401, 250}, {250, 199}, {250, 301}, {50, 50}})
             EXPECT_TRUE(near(pic->at(x, y), kBg)) << name << " at " << x << "," << y << " " << pic->at(x, y);
     }
+}
+
+TEST_F(RenderTest, NoSpriteNameDrawsAPlainRectInTheDrawColour) {
+    auto pic = frame([](Renderer& rr) {
+        SpriteDraw d = sprite("", {100, 100, 50, 50});
+        d.color = {0, 1, 0, 1};
+        rr.drawSprite(d);
+    });
+    EXPECT_TRUE(near(pic->at(125, 125), {0, 255, 0}));
+    EXPECT_EQ(pic->inkOutside(100, 100, 150, 150), 0);
 }
 
 TEST_F(RenderTest, RoundedCornersAreLeftOpen) {
@@ -235,6 +246,23 @@ TEST_F(RenderTest, RotationTurnsAboutTheCentre) {
     EXPECT_TRUE(near(pic->at(500, 440), kRed));
     EXPECT_TRUE(near(pic->at(420, 360), kBg));
     EXPECT_TRUE(near(pic->at(580, 360), kBg));
+}
+
+TEST_F(RenderTest, FlipMirrorsTheSpriteInPlace) {
+    auto pic = frame([](Renderer& rr) {
+        rr.drawSprite(sprite("point", {0, 0, 200, 200}));
+        SpriteDraw d = sprite("point", {400, 0, 200, 200});
+        d.flipX = true;
+        rr.drawSprite(d);
+    });
+    int differsUnmirrored = 0;
+    for (int y = 20; y < 200; y += 15)
+        for (int x = 10; x < 200; x += 15) {
+            Rgb a = pic->at(x, y), mirrored = pic->at(400 + 199 - x, y), same = pic->at(400 + x, y);
+            EXPECT_TRUE(near(a, mirrored, 12)) << x << "," << y << " " << a << " vs " << mirrored;
+            differsUnmirrored += !near(a, same, 12);
+        }
+    EXPECT_GT(differsUnmirrored, 10);  // the glyph is not symmetric, so the check above means something
 }
 
 TEST_F(RenderTest, DrawColourMultipliesAndFades) {
@@ -375,6 +403,35 @@ TEST_F(RenderTest, ScreenshotToAnUnwritablePlaceFails) {
     EXPECT_FALSE(r().saveScreenshot("/nonexistent/dir/shot.png"));
 }
 
+TEST(WindowRenderer, DrawsLetterboxedAndReadsTheFrameBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    RendererOptions opt;
+    opt.width = 1600;
+    opt.height = 720;
+    opt.vsync = false;
+    auto w = SdlRenderer::create(opt);
+    if (!w) GTEST_SKIP() << "no window available here";
+    w->catalogue().loadJson(R"({"sprites": {"red": {"shape": "rect", "color": "#ff0000"}}})", "test");
+    w->beginFrame(kBackground);
+    SpriteDraw d;
+    d.sprite = "red";
+    d.dst = {0, 0, 100, 100};
+    w->drawSprite(d);
+    w->endFrame();
+    std::string file = (fs::temp_directory_path() / ("sk_window_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(w->saveScreenshot(file));
+    Picture pic(file);
+    fs::remove(file);
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.width(), 1600);
+    EXPECT_TRUE(near(pic.at(200, 50), kRed));   // design 0,0 sits after a 160-pixel bar
+    EXPECT_TRUE(near(pic.at(100, 50), {0, 0, 0}));  // the bar
+    EXPECT_TRUE(near(pic.at(300, 50), kBg));
+    Vec2 p = w->windowToDesign({160, 0});
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 0, 1e-3);
+}
+
 TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {
     struct Case {
         float w, h;
@@ -473,4 +530,18 @@ TEST(LruCache, DropsTheLeastRecentlyUsedEntry) {
     cache.insert("c", 4);  // replacing keeps one entry per key
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(*cache.find("c"), 4);
+}
+
+TEST(LruCache, KeepsWithinItsCostBudget) {
+    LruCache<int> cache(100, 10);
+    cache.insert("a", 1, 4);
+    cache.insert("b", 2, 4);
+    cache.insert("c", 3, 4);  // 12 > 10: "a" goes
+    EXPECT_EQ(cache.find("a"), nullptr);
+    EXPECT_EQ(cache.cost(), 8u);
+    cache.insert("huge", 4, 50);  // alone over budget: kept, everything else dropped
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(cache.find("huge"), nullptr);
+    cache.insert("huge", 5, 2);
+    EXPECT_EQ(cache.cost(), 2u);
 }

@@ -18,7 +18,7 @@ bool fakeCovers(int font, char32_t cp) {
         case kLatin: return cp < 0x0530 || cp == 0x2764;
         case kThai: return cp == ' ' || (cp >= 0x0E00 && cp <= 0x0E7F);
         case kCjk: return cp == ' ' || (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF);
-        case kEmoji: return cp >= 0x1F000 || cp == 0x2764 || cp == 0x200D || cp == 0xFE0F;
+        case kEmoji: return cp == ' ' || cp >= 0x1F000 || cp == 0x2764 || cp == 0x200D || cp == 0xFE0F;
     }
     return false;
 }
@@ -74,6 +74,8 @@ TEST(FontRuns, SplitByTheFirstFontThatHasEachCharacter) {
         {"日本 語", {{kCjk, "日本 語"}}},  // the space stays inside the run
         {"한국어", {{kCjk, "한국어"}}},
         {"Hi 🍔!", {{kLatin, "Hi "}, {kEmoji, "🍔"}, {kLatin, "!"}}},
+        {"🍔 ok", {{kEmoji, "🍔"}, {kLatin, " ok"}}},  // spaces never join the emoji run
+        {"日本 🍣 語", {{kCjk, "日本 "}, {kEmoji, "🍣"}, {kLatin, " "}, {kCjk, "語"}}},
         {"Coins: 100 コイン", {{kLatin, "Coins: 100 "}, {kCjk, "コイン"}}},
         {"ไทย: OK", {{kThai, "ไทย"}, {kLatin, ": OK"}}},
         // A variation selector asks for the emoji font although Latin has the heart.
