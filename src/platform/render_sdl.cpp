@@ -25,6 +25,10 @@ Canvas::Shape shapeKind(const std::string& s) {
     return Canvas::Shape::Rect;
 }
 
+// Coordinates far outside any screen (or NaN) come from a fault elsewhere; they are not drawn.
+bool sane(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; }
+bool sane(Rect r) { return sane(r.x) && sane(r.y) && sane(r.w) && sane(r.h); }
+
 // Drawn as a filled rectangle without a texture.
 bool isPlainRect(const SpriteDef& d) {
     return d.shape == "rect" && d.emoji.empty() && d.label.empty() && d.tile <= 0 &&
@@ -119,7 +123,7 @@ bool SdlRenderer::start() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         int m = std::min(info.max_texture_width, info.max_texture_height);
-        if (m > 0) maxTexture_ = std::min(m, 8192);
+        if (m > 0) maxTexture_ = std::min(m, maxTexture_);
     }
     text_ = std::make_unique<TextRenderer>(options_.fontsDir);
     if (!options_.assetsDir.empty()) catalogue_.loadFolder(options_.assetsDir);
@@ -187,6 +191,7 @@ void SdlRenderer::beginFrame(Color clear) {
 }
 
 void SdlRenderer::pushClip(Rect r) {
+    if (!sane(r)) r = {0, 0, 0, 0};
     PixelRect p = toPixels(r);
     PixelRect top = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
     float x0 = std::max(p.x, top.x), y0 = std::max(p.y, top.y);
@@ -272,8 +277,9 @@ SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
-    if (!renderer_ || clipEmpty_ || cmd.color.a <= 0 || cmd.dst.w <= 0 || cmd.dst.h <= 0) return;
-    if (cmd.fill != FillMethod::None && cmd.fillAmount <= 0) return;
+    if (!renderer_ || clipEmpty_ || !(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return;
+    if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return;
+    if (cmd.fill != FillMethod::None && !(cmd.fillAmount > 0)) return;
     checkCatalogue();
     PixelRect r = toPixels(cmd.dst);
     // An image without a sprite is a plain rectangle in its colour (backdrops, dimmers).
@@ -409,7 +415,8 @@ void SdlRenderer::drawMissing(const SpriteDraw& cmd, const PixelRect& r) {
 }
 
 void SdlRenderer::drawText(const TextDraw& cmd) {
-    if (!renderer_ || clipEmpty_ || cmd.text.empty() || cmd.color.a <= 0 || cmd.size <= 0) return;
+    if (!renderer_ || clipEmpty_ || cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return;
+    if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return;
     PixelRect b = toPixels(cmd.box);
     TextStyle st;
     st.px = cmd.size * box_.scale;
@@ -420,7 +427,9 @@ void SdlRenderer::drawText(const TextDraw& cmd) {
     st.bold = cmd.bold;
     st.maxWidth = cmd.wrap && b.w > 0 ? b.w : 0;
     st.align = cmd.hAlign;
-    float fitW = b.w > 0 ? b.w : 0, fitH = b.h > 0 ? b.h : 0;
+    // Boxless text is still kept to what a texture can hold.
+    float limit = float(maxTexture_);
+    float fitW = b.w > 0 ? std::min(b.w, limit) : limit, fitH = b.h > 0 ? std::min(b.h, limit) : limit;
 
     std::string key(cmd.text);
     key += '\x1f';

@@ -74,7 +74,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Texture* frame_ = nullptr;    // window mode: the frame is drawn here so it can be read back
-    int outW_ = 0, outH_ = 0, maxTexture_ = 4096;
+    int outW_ = 0, outH_ = 0;
+    int maxTexture_ = 2560;  // larger sprites are composed at this size and scaled up
     Letterbox box_;
     std::vector<PixelRect> clips_;
     bool clipEmpty_ = false;

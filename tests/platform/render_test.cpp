@@ -161,6 +161,29 @@ TEST_F(RenderTest, NoSpriteNameDrawsAPlainRectInTheDrawColour) {
     EXPECT_EQ(pic->inkOutside(100, 100, 150, 150), 0);
 }
 
+TEST_F(RenderTest, BrokenNumbersDrawNothing) {
+    const float nan = std::nanf("");
+    auto pic = frame([&](Renderer& rr) {
+        for (Rect bad : {Rect{nan, 0, 10, 10}, Rect{0, 0, nan, 10}, Rect{0, 0, 1e30f, 1e30f}, Rect{0, 0, -5, 10}})
+            rr.drawSprite(sprite("red_round", bad));
+        SpriteDraw d = sprite("red_round", {0, 0, 100, 100});
+        d.fill = FillMethod::Radial360;
+        d.fillAmount = nan;
+        rr.drawSprite(d);
+        d.rotation = nan;
+        d.fill = FillMethod::None;
+        rr.drawSprite(d);
+        TextDraw t;
+        t.text = "x";
+        t.box = {0, 0, nan, 10};
+        rr.drawText(t);
+        t.box = {0, 0, 100, 100};
+        t.size = nan;
+        rr.drawText(t);
+    });
+    EXPECT_EQ(pic->inkIn(0, 0, 1280, 720), 0);
+}
+
 TEST_F(RenderTest, RoundedCornersAreLeftOpen) {
     auto pic = frame([](Renderer& rr) { rr.drawSprite(sprite("red_round", {100, 100, 200, 200})); });
     EXPECT_TRUE(near(pic->at(200, 200), kRed));
