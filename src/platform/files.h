@@ -7,7 +7,7 @@
 namespace eng::files {
 
 // The data folder: set once at start-up (--data-dir, SIXKITCHENS_DATA_DIR, else SDL's pref
-// path). Created when missing.
+// path). Created when missing; kept as an absolute path. An empty dir goes back to the default.
 void setDataDir(const std::string& dir);
 const std::string& dataDir();
 std::string dataPath(std::string_view name);  // dataDir() + "/" + name
@@ -21,15 +21,16 @@ std::optional<std::string> tryReadText(const std::string& path);
 // line) on any failure; the old file is then untouched.
 bool writeAtomic(const std::string& path, std::string_view content);
 bool exists(const std::string& path);
-bool remove(const std::string& path);
-// Moves a broken file aside (path + ".broken-<n>") so a fresh one can start; returns the new name.
+bool remove(const std::string& path);  // true when a file was removed
+// Moves a broken file aside (path + ".broken-<n>") so a fresh one can start; returns the new name
+// (empty when it could not be moved).
 std::string moveAside(const std::string& path, std::string_view suffix = "broken");
 
 // Built-in resources under assets/. Names are relative ("GameData.json" or "GameData").
 void setAssetsDir(const std::string& dir);
 const std::string& assetsDir();
 // The resource's text, or nullopt ("none") when it is missing. A name without extension also
-// finds name + ".json" and name + ".txt".
+// finds name + ".json" and name + ".txt". Absolute names and names with a ".." part are refused.
 std::optional<std::string> loadResource(std::string_view name);
 
 }  // namespace eng::files

@@ -18,7 +18,8 @@ std::optional<Json> parse(std::string_view text, std::string_view what = "json")
 std::string dump(const Json& j, bool pretty = false);
 
 // Typed member reads with a fallback: a missing member or a member of the wrong type gives
-// the fallback and never throws.
+// the fallback and never throws. Integer reads take whole-valued floats (3.0) in range; a value
+// out of the type's range is the wrong type.
 int getInt(const Json& obj, std::string_view key, int fallback = 0);
 int64_t getInt64(const Json& obj, std::string_view key, int64_t fallback = 0);
 float getFloat(const Json& obj, std::string_view key, float fallback = 0);
@@ -29,7 +30,8 @@ const Json* getMember(const Json& obj, std::string_view key);  // nullptr when m
 // Shortest text that reads back to the same 32-bit float.
 std::string floatToString(float f);
 
-// Number parsing that never throws: whole text must be a number (spaces around allowed).
+// Number parsing that never throws: whole text must be a number (spaces around and a leading '+'
+// allowed). parseFloat refuses "nan" and "inf" and values beyond a float.
 std::optional<int> parseInt(std::string_view s);
 std::optional<int64_t> parseInt64(std::string_view s);
 std::optional<float> parseFloat(std::string_view s);
