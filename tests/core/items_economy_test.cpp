@@ -238,8 +238,7 @@ TEST_F(EconomyFixture, NamedPropertiesReachTheirStoredKeys) {
 
 TEST_F(EconomyFixture, AWrittenTimerOverridesTheDesignFieldOfALaterStore) {
     eco->TIMER_OF_COOKING_PATTY_STOVE(7);
-    h.scene().find("ItemsEconomy")->name = "old";
-    eng::destroy(h.scene().find("old"));
+    eng::destroy(&eco->gameObject());
     h.step();
     ASSERT_EQ(ItemsEconomy::instance(), nullptr);
 
@@ -270,9 +269,11 @@ TEST(ItemsEconomyDefaults, FollowTheKitchenRules) {
             case ItemsEconomy::TuningKind::Burning:
                 EXPECT_GT(r.defaultValue, 0) << r.property;
                 break;
-            case ItemsEconomy::TuningKind::Machine:
-                EXPECT_GT(r.defaultValue - kUpgradeSteps, 2) << r.property;
+            case ItemsEconomy::TuningKind::Machine: {
+                const int steps = r.property == "TIMER_OF_FRYER" ? 0 : kUpgradeSteps;  // not upgraded
+                EXPECT_GT(r.defaultValue - steps, 2) << r.property;
                 break;
+            }
         }
     }
     // Three ice-cream steps take 2 s each.
@@ -306,7 +307,7 @@ TEST_F(EconomyFixture, ALaterStoreDestroysItselfAndTheFirstKeepsServing) {
     auto& copy = spawn<ItemsEconomy>("ItemsEconomy copy");
     h.step();
     EXPECT_EQ(ItemsEconomy::instance(), eco);
-    EXPECT_EQ(h.scene().find("ItemsEconomy copy"), nullptr);
+    EXPECT_EQ(h.engine->world.find("ItemsEconomy copy"), nullptr);
     (void)copy;
 }
 
@@ -336,4 +337,12 @@ TEST_F(EconomyFixture, SelectsAJobOfTheLoadedTableIntoItsFields) {
     EXPECT_EQ(eco->targetDishes, 12);
     EXPECT_EQ(eco->totalCustomerOfLevel, 0);
     EXPECT_TRUE(eco->levelDataList.empty()) << "no list of the previous job is left behind";
+}
+
+TEST_F(EconomyFixture, StartReadsTheBuiltInTableAndSelectsLevel161Job1) {
+    EXPECT_FALSE(eco->readerJsonData().empty());
+    EXPECT_TRUE(eco->orderData().is_array());
+    EXPECT_EQ(eco->levelNumber, 161);
+    EXPECT_EQ(eco->subLevelNumber, 0);
+    EXPECT_GT(eco->totalCustomerOfLevel, 0);
 }
