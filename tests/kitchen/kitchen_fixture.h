@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/customer.h"
+#include "core/customer_manager.h"
 #include "core/game_manager.h"
 #include "core/items_economy.h"
 #include "core/products_game.h"
@@ -58,6 +60,10 @@ struct KitchenFixture : ::testing::Test {
             auto& level_ = s.createRoot("Level");
             gm = &level_.addComponent<GameManager>();
             gm->levelNumber = level;
+            auto& customers = s.createRoot("Customers");
+            auto& cm = customers.addComponent<CustomerManager>();
+            cm.gameManager = eng::Ref<GameManager>(gm);
+            gm->customerManager = eng::Ref<CustomerManager>(&cm);
             level_.setActive(false);  // the level itself never starts here
             auto& root = s.createRoot("Kitchen");
             buildKitchen(s, root, *gm, 0);
@@ -96,6 +102,24 @@ struct KitchenFixture : ::testing::Test {
     }
     static void unlockAllAddOns() {
         for (auto n : {"TomatoSalad", "Ketchup", "LettuceSalad", "FishSauce"}) unlock(n);
+    }
+    // A seated customer, already waiting, with one bubble per product id.
+    Customer& waitingCustomer(std::vector<std::string> ids) {
+        auto& root = obj("Customers");
+        auto& o = root.addChild("Customer" + std::to_string(root.childCount()));
+        o.setPosition({640, 200});
+        auto& c = o.addComponent<Customer>();
+        c.customerManager = eng::Ref<CustomerManager>(gm->customerManager.get());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            auto& bubble = o.addChild("Bubble" + std::to_string(i));
+            bubble.setPosition({600.f + 80 * i, 150});
+            c.orders.push_back(eng::Ref<eng::GameObject>(&bubble));
+        }
+        c.orderID = std::move(ids);
+        c.isSent = true;
+        c.isWaiting = true;
+        gm->customerManager->customerOnTableList.push_back(eng::Ref<Customer>(&c));
+        return c;
     }
     int copiesOf(const std::string& name) {
         int n = 0;
