@@ -11,7 +11,7 @@ using namespace kitchen_test;
 
 namespace {
 
-ItemsEconomy& eco() { return *ItemsEconomy::instance(); }
+ItemsEconomy& eco() { return kitchen::economy(); }
 
 struct Step {
     std::string tap;  // tray path; "cook:patty" / "cook:fish": a cooked item off stove 1
