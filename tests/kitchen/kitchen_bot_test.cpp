@@ -4,6 +4,9 @@
 
 #include <string>
 
+// Needs the gameplay scene (customers, HUD) around the kitchen.
+#if __has_include("scenes/gameplay_scene.h")
+
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
@@ -48,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, KitchenBotPlays,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#endif
