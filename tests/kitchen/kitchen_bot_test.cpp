@@ -4,9 +4,6 @@
 
 #include <string>
 
-// Needs the gameplay scene (customers, HUD) around the kitchen.
-#if __has_include("scenes/gameplay_scene.h")
-
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
@@ -52,4 +49,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, KitchenBotPlays,
 
 }  // namespace
 
-#endif
