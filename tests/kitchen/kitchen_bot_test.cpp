@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/kitchen_bot.h"
 #include "support/harness.h"
@@ -31,6 +32,13 @@ TEST_P(KitchenBotPlays, ALevelOfTheFirstRestaurantToAWin) {
     ASSERT_NE(gm, nullptr);
     ASSERT_EQ(gm->levelNumber, c.level);
     ASSERT_EQ(gm->gpNumber, 0);
+    // The first play of a restaurant's first job hands the kitchen to the tutorial; its
+    // objects must still take taps.
+    for (auto name : {"PattyTray", "PattyStove1", "PattyPlate1", "FishTray", "FishStove1", "FishPlate1"}) {
+        auto* obj = h.engine->world.activeScene().findDeep(name);
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_TRUE(obj->getComponent<eng::Image>()->raycastTarget) << name;
+    }
     KitchenBot bot(*h.engine);
     const std::string verdict = bot.play(300);
     std::string last;
