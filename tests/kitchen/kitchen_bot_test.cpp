@@ -33,7 +33,8 @@ TEST_P(KitchenBotPlays, ALevelOfTheFirstRestaurantToAWin) {
     ASSERT_EQ(gm->levelNumber, c.level);
     ASSERT_EQ(gm->gpNumber, 0);
     // The first play of a restaurant's first job hands the kitchen to the tutorial; its
-    // objects must still take taps.
+    // objects must still take taps once the level has set up, before the first customer.
+    h.run(0.5);
     for (auto name : {"PattyTray", "PattyStove1", "PattyPlate1", "FishTray", "FishStove1", "FishPlate1"}) {
         auto* obj = h.engine->world.activeScene().findDeep(name);
         ASSERT_NE(obj, nullptr) << name;
