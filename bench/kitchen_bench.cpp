@@ -2,7 +2,6 @@
 // and six customers waiting, and a whole timed job played by the kitchen bot.
 #include <benchmark/benchmark.h>
 
-#if __has_include("scenes/gameplay_scene.h")
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -96,4 +95,3 @@ void BM_BotPlaysATimedJob(benchmark::State& state) {
 BENCHMARK(BM_BotPlaysATimedJob)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-#endif

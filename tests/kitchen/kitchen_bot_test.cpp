@@ -4,12 +4,10 @@
 
 #include <string>
 
-// Needs the gameplay scene (customers, HUD) around the kitchen.
-#if __has_include("scenes/gameplay_scene.h")
-
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/kitchen_bot.h"
 #include "support/harness.h"
@@ -34,6 +32,14 @@ TEST_P(KitchenBotPlays, ALevelOfTheFirstRestaurantToAWin) {
     ASSERT_NE(gm, nullptr);
     ASSERT_EQ(gm->levelNumber, c.level);
     ASSERT_EQ(gm->gpNumber, 0);
+    // The first play of a restaurant's first job hands the kitchen to the tutorial; its
+    // objects must still take taps once the level has set up, before the first customer.
+    h.run(0.5);
+    for (auto name : {"PattyTray", "PattyStove1", "PattyPlate1", "FishTray", "FishStove1", "FishPlate1"}) {
+        auto* obj = h.engine->world.activeScene().findDeep(name);
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_TRUE(obj->getComponent<eng::Image>()->raycastTarget) << name;
+    }
     KitchenBot bot(*h.engine);
     const std::string verdict = bot.play(300);
     std::string last;
@@ -52,4 +58,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, KitchenBotPlays,
 
 }  // namespace
 
-#endif

@@ -2,7 +2,6 @@
 // `sixkitchens --headless --level 1 --job 1 --script` runs it.
 #include <gtest/gtest.h>
 
-#if __has_include("scenes/gameplay_scene.h")
 #include <sstream>
 #include <string>
 
@@ -24,4 +23,3 @@ TEST(KitchenScenario, FirstJobOfLevel1PlaysToAWin) {
     addGameplayProbes(runner);
     EXPECT_TRUE(runner.run(*text, "kitchen_level1_job1")) << log.str();
 }
-#endif
