@@ -66,7 +66,7 @@ constexpr float kBubbleGap = 46;
 constexpr float kComboWindow = 3;
 constexpr int kComboSteps = 5;
 constexpr int kPowerUpSlots = 4;
-constexpr const char* kTargetSprites[] = {"coin", "plate", "thumbs_up"};
+constexpr const char* kTargetSprites[] = {"coin", "target_dishes", "thumbs_up"};
 constexpr const char* kSideRuleSprites[] = {"", "rule_no_burn", "rule_no_trash", "rule_no_angry"};
 constexpr const char* kPowerUpSprites[] = {"power_no_angry", "power_no_burn", "power_instant", "power_double"};
 
