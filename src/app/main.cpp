@@ -1,5 +1,6 @@
 // sixkitchens: the game's program.
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
         engine.world.loadSceneNow(first);
 
     if (!args.script.empty()) {
-        auto text = eng::files::tryReadText(args.script);
+        // A relative path means the player's folder, not the data folder.
+        auto text = eng::files::tryReadText(std::filesystem::absolute(args.script).string());
         if (!text) {
             std::fprintf(stderr, "cannot read scenario file %s\n", args.script.c_str());
             return 2;

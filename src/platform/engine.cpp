@@ -230,29 +230,32 @@ GameObject* World::find(std::string_view path) const {
     return persistent_->findPath(path);
 }
 
-static void collect(GameObject& obj, std::vector<Ref<Component>>& out) {
+// Destruction and scene loads wait for the end of the frame, so plain pointers gathered at the
+// start of the update step stay valid through it.
+static void collect(GameObject& obj, std::vector<Component*>& out) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (c->isActiveAndEnabled()) out.emplace_back(c.get());
+        if (c->isActiveAndEnabled()) out.push_back(c.get());
     for (size_t i = 0; i < obj.childCount(); ++i) collect(*obj.child(i), out);
 }
 
 void World::startAndUpdate() {
     flushAwake();
-    std::vector<Ref<Component>> comps;
-    comps.reserve(256);
-    for (size_t i = 0; i < active_->roots_.size(); ++i) collect(*active_->roots_[i], comps);
-    for (size_t i = 0; i < persistent_->roots_.size(); ++i) collect(*persistent_->roots_[i], comps);
-    for (auto& r : comps) {
-        Component* c = r.get();
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    updateList_.clear();
+    for (size_t i = 0; i < active_->roots_.size(); ++i) collect(*active_->roots_[i], updateList_);
+    for (size_t i = 0; i < persistent_->roots_.size(); ++i) collect(*persistent_->roots_[i], updateList_);
+    // Components added while this runs wait for the next frame.
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c->started_ && c->awoken_ && !c->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
     }
-    for (auto& r : comps) {
-        Component* c = r.get();
-        if (c && c->started_ && c->wantsUpdate() && c->isActiveAndEnabled()) c->update();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && !c->destroyed_ && c->wantsUpdate() && c->isActiveAndEnabled()) c->update();
     }
 }
 
@@ -353,7 +356,7 @@ void Engine::step(double dt) {
     world.pumpAsyncLoads();
     world.applyPendingLoad();
     world.inFrame_ = false;
-    if (renderer) {
+    if (renderer && renderer->drawsAnything()) {
         renderer->beginFrame(clearColor);
         world.draw(*renderer);
         renderer->endFrame();

@@ -124,6 +124,7 @@ private:
     std::vector<Ref<GameObject>> destroyRefs_;
     std::vector<Ref<Component>> destroyComponentRefs_;
     std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Component*> updateList_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     int batch_ = 0;

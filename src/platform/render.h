@@ -54,6 +54,8 @@ public:
     // Shows a short message over the game (used for faults a player must see, like an
     // unwritable data folder).
     virtual void setBanner(std::string text) { (void)text; }
+    // False for a renderer that draws nothing, so the frame can skip walking the scene.
+    virtual bool drawsAnything() const { return true; }
 };
 
 // Draws nothing: the headless engine without screenshots.
@@ -67,6 +69,7 @@ public:
     void endFrame() override {}
     bool saveScreenshot(const std::string&) override { return false; }
     Vec2 windowToDesign(Vec2 p) const override { return p; }
+    bool drawsAnything() const override { return false; }
 };
 
 struct RendererOptions {
