@@ -235,7 +235,7 @@ GameObject* World::find(std::string_view path) const {
 static void collect(GameObject& obj, std::vector<Component*>& out) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (c->isActiveAndEnabled()) out.push_back(c.get());
+        if (c->enabled() && (!c->started() || c->wantsUpdate())) out.push_back(c.get());
     for (size_t i = 0; i < obj.childCount(); ++i) collect(*obj.child(i), out);
 }
 

@@ -115,6 +115,7 @@ public:
     void setEnabled(bool on);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
 
     // Lifecycle. awake: once, when the object is first active (after a scene build or a clone
     // has set every field). onEnable/onDisable: each time it becomes (in)active. start: once,
