@@ -1,0 +1,338 @@
+#include "core/game_data_design.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/level_job.h"
+#include "core/products_game.h"
+#include "platform/json.h"
+
+namespace {
+
+enum class Limit { Customers, Time };
+enum class Goal { Coins, Dishes, ThumbsUp };
+
+// Side rules: 0 none, 1 no burning, 2 no throwing away, 3 no angry customer; kRotate cycles
+// through the three by level so that neighbouring levels differ.
+constexpr int kRotate = -1;
+
+struct JobDesign {
+    Limit limit;
+    int from, to;  // customers or seconds, on the band's first level and on its last
+    Goal goal;
+    int percent;   // share of what the job's customers could bring
+    int sideRule;
+};
+
+// A kitchen item (an index into the scene's list of unlockable items) that a level opens;
+// written into every job of the level, whichever is played first.
+struct UnlockAt {
+    int level;
+    int item;
+};
+
+struct BandDesign {
+    int restaurant;
+    int first, last;
+    // Products added to the restaurant's menu in this band; "A2@3": ordered from level 3 on.
+    std::string_view menu;
+    int minOrders, maxOrders;  // products per customer
+    int patienceFrom, patienceTo;
+    int keyJob;  // 1..3; 0: no key
+    std::array<JobDesign, 3> jobs;
+    std::span<const UnlockAt> unlocks;
+    bool bonus = false;
+};
+
+constexpr Limit C = Limit::Customers;
+constexpr Limit T = Limit::Time;
+constexpr Goal kCoins = Goal::Coins;
+constexpr Goal kDishes = Goal::Dishes;
+constexpr Goal kThumbs = Goal::ThumbsUp;
+
+// Keys: the level map asks for 10 more keys every ten levels (10 keys for levels 11-20 up to
+// 190 for 191-200), and a level gives at most one key, so every level carries one, on job 1:
+// winning each level once keeps the player level with the gates. Jobs 2 and 3 are replays
+// for gems with bigger targets and side rules.
+// Restaurant 0 serves only what its first kitchen cooks: patty burgers and fish buns.
+// Tiers follow the add-ons as the kitchen upgrades open them.
+const std::array<BandDesign, 24> kBands{{
+    // Restaurant 0: levels 1-20.
+    {0, 1, 5, "A1 B1 A2@3 B2@4", 1, 1, 90, 85, 1,
+     {{{C, 5, 7, kCoins, 60, 0}, {C, 6, 8, kDishes, 70, 0}, {T, 80, 90, kCoins, 55, 0}}}, {}},
+    {0, 6, 10, "A3@6 B3@8", 1, 2, 85, 80, 1,
+     {{{C, 7, 9, kCoins, 65, 0}, {T, 90, 100, kDishes, 65, 0}, {C, 8, 10, kThumbs, 75, kRotate}}},
+     {}},
+    {0, 11, 20, "", 1, 2, 80, 72, 1,
+     {{{C, 9, 12, kCoins, 70, 0}, {T, 100, 130, kDishes, 70, kRotate},
+       {C, 10, 14, kThumbs, 80, kRotate}}},
+     {}},
+    // Restaurant 1: levels 21-40.
+    {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 90, 85, 1,
+     {{{C, 6, 8, kCoins, 60, 0}, {C, 7, 9, kDishes, 65, 0}, {T, 90, 100, kCoins, 60, kRotate}}},
+     {}},
+    {1, 26, 30, "B3_0@27 C1_0@28 D1_0@29", 1, 2, 85, 80, 1,
+     {{{C, 8, 10, kCoins, 65, 0}, {T, 100, 110, kDishes, 65, kRotate},
+       {C, 9, 11, kThumbs, 75, kRotate}}},
+     {}},
+    {1, 31, 40, "", 1, 2, 80, 72, 1,
+     {{{C, 10, 13, kCoins, 70, 0}, {T, 110, 140, kDishes, 70, kRotate},
+       {C, 11, 15, kThumbs, 80, kRotate}}},
+     {}},
+    // Restaurant 2: levels 41-80.
+    {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 90, 84, 1,
+     {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
+     {}},
+    {2, 51, 60, "A3_1@51", 1, 2, 84, 80, 1,
+     {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
+       {C, 10, 12, kThumbs, 75, kRotate}}},
+     {}},
+    {2, 61, 70, "B3_1@61", 1, 2, 80, 76, 1,
+     {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
+       {C, 12, 14, kThumbs, 80, kRotate}}},
+     {}},
+    {2, 71, 80, "", 1, 3, 76, 72, 1,
+     {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
+       {C, 13, 16, kThumbs, 80, kRotate}}},
+     {}},
+    // Restaurant 3: levels 81-120.
+    {3, 81, 90, "A1_2 B1_2 A2_2@83 D1_2@85 B2_2@87 C1_2@89", 1, 1, 90, 84, 1,
+     {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
+     {}},
+    {3, 91, 100, "A3_2@93 B3_2@95", 1, 2, 84, 80, 1,
+     {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
+       {C, 10, 12, kThumbs, 75, kRotate}}},
+     {}},
+    {3, 101, 110, "", 1, 2, 80, 76, 1,
+     {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
+       {C, 12, 14, kThumbs, 80, kRotate}}},
+     {}},
+    {3, 111, 120, "", 1, 3, 76, 72, 1,
+     {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
+       {C, 13, 16, kThumbs, 80, kRotate}}},
+     {}},
+    // Restaurant 4: levels 121-160.
+    {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@125 A3_3@127 B3_3@129", 1, 1, 90, 84, 1,
+     {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
+     {}},
+    {4, 131, 140, "C1_3@131 D1_3@133", 1, 2, 84, 80, 1,
+     {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
+       {C, 10, 12, kThumbs, 75, kRotate}}},
+     {}},
+    {4, 141, 150, "", 1, 2, 80, 76, 1,
+     {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
+       {C, 12, 14, kThumbs, 80, kRotate}}},
+     {}},
+    {4, 151, 160, "", 1, 3, 76, 72, 1,
+     {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
+       {C, 13, 16, kThumbs, 80, kRotate}}},
+     {}},
+    // Restaurant 5: levels 161-200.
+    {5, 161, 170, "A1_4 B1_4 A2_4@163 B2_4@165 A3_4@167 B3_4@169", 1, 1, 90, 84, 1,
+     {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
+     {}},
+    {5, 171, 180, "C1_4@171 D1_4@173", 1, 2, 84, 80, 1,
+     {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
+       {C, 10, 12, kThumbs, 75, kRotate}}},
+     {}},
+    {5, 181, 190, "", 1, 2, 80, 76, 1,
+     {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
+       {C, 12, 14, kThumbs, 80, kRotate}}},
+     {}},
+    {5, 191, 200, "", 1, 3, 76, 72, 1,
+     {{{C, 12, 14, kCoins, 75, kRotate}, {T, 130, 150, kDishes, 75, kRotate},
+       {C, 13, 16, kThumbs, 85, kRotate}}},
+     {}},
+    // Bonus levels: customers come without end on the whole menu of the restaurant; the
+    // coins earned turn into gems, so the target only fills the bar.
+    {0, kBonusLevelTable1, kBonusLevelTable1, "", 1, 2, 80, 80, 0,
+     {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
+     {}, true},
+    {1, kBonusLevelTable2, kBonusLevelTable2, "", 1, 2, 80, 80, 0,
+     {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
+     {}, true},
+}};
+
+// A rough guess of what a served product pays, used only to size coin targets: dishes grow
+// by tier and by restaurant, single items pay less.
+int estimatedCoins(std::string_view id) {
+    const int restaurant = ProductCatalogue::restaurantOfProduct(id);
+    if (restaurant < 0) return 0;
+    const char kind = id[0];
+    if (kind == 'C' || kind == 'D') return 6 + 3 * restaurant;
+    const int tier = id[1] - '0';
+    return 10 + 4 * restaurant + 4 * (tier - 1);
+}
+
+// Seconds a steady player needs per product in a timed job, to size its targets.
+constexpr int kSecondsPerProduct = 7;
+// A timed job lists more customers than the clock lets through, so it never runs dry.
+constexpr int kSecondsPerListedCustomer = 5;
+constexpr int kExtraListedCustomers = 4;
+constexpr uint64_t kSeed = 0x5eed'6b17'c4e5'0001ULL;
+
+// SplitMix64: small, and the same numbers on every platform.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : state_(seed) {}
+    uint64_t next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int range(int lo, int hi) {  // lo..hi inclusive
+        return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1));
+    }
+
+private:
+    uint64_t state_;
+};
+
+struct MenuItem {
+    std::string id;
+    int fromLevel;
+};
+
+// Parses "A1 B1 A2@3" into items; a product without "@" is ordered from the band's start.
+void addToMenu(std::vector<MenuItem>& menu, std::string_view text, int bandFirst) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        size_t end = text.find(' ', pos);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > pos) {
+            std::string_view word = text.substr(pos, end - pos);
+            int from = bandFirst;
+            if (size_t at = word.find('@'); at != std::string_view::npos) {
+                const std::string_view digits = word.substr(at + 1);
+                std::from_chars(digits.data(), digits.data() + digits.size(), from);
+                word = word.substr(0, at);
+            }
+            menu.push_back({std::string(word), from});
+        }
+        pos = end;
+    }
+}
+
+int lerp(int from, int to, int level, int first, int last) {
+    if (last <= first) return from;
+    const double t = static_cast<double>(level - first) / (last - first);
+    return static_cast<int>(from + (to - from) * t + 0.5);
+}
+
+int roundTo(int value, int step) { return std::max(step, (value + step / 2) / step * step); }
+
+eng::Json makeJob(const BandDesign& band, const std::vector<MenuItem>& menu, int level, int job) {
+    const JobDesign& d = band.jobs[static_cast<size_t>(job - 1)];
+    Rng rng(kSeed ^ (static_cast<uint64_t>(level) * 131 + static_cast<uint64_t>(job)));
+
+    std::vector<std::string> available, fresh;
+    for (const auto& m : menu) {
+        if (m.fromLevel <= level) available.push_back(m.id);
+        if (m.fromLevel == level && !band.bonus) fresh.push_back(m.id);
+    }
+
+    if (available.empty()) available.emplace_back(ProductCatalogue::productIds()[0]);
+    const int amount = lerp(d.from, d.to, level, band.first, band.last);
+    const int customers = d.limit == Limit::Customers
+                              ? amount
+                              : amount / kSecondsPerListedCustomer + kExtraListedCustomers;
+
+    eng::Json list = eng::Json::array();
+    int products = 0, coins = 0;
+    for (int c = 0; c < customers; ++c) {
+        eng::Json customer = eng::Json::object();
+        const int count = rng.range(band.minOrders, band.maxOrders);
+        for (int o = 0; o < count; ++o) {
+            // The level that adds a product lets its first customers show it off.
+            const std::string& id = o == 0 && static_cast<size_t>(c) < fresh.size()
+                                        ? fresh[static_cast<size_t>(c)]
+                                        : available[rng.next() % available.size()];
+            customer[std::string(kJobOrderPrefix) + std::to_string(o + 1)] = id;
+            coins += estimatedCoins(id);
+        }
+        products += count;
+        list.push_back(std::move(customer));
+    }
+
+    // What the job's customers could bring: all of them in a customer-limited job, as many as
+    // the clock lets a steady player serve in a timed one.
+    const double perCustomer = static_cast<double>(products) / customers;
+    double served = customers;
+    if (d.limit == Limit::Time)
+        served = std::min<double>(customers, amount / (kSecondsPerProduct * perCustomer));
+    const double share = d.percent / 100.0;
+    int coinsTarget = 0, dishesTarget = 0, thumbsTarget = 0;
+    switch (d.goal) {
+        case Goal::Coins:
+            coinsTarget = roundTo(static_cast<int>(share * served * coins / customers), 5);
+            break;
+        case Goal::Dishes:
+            dishesTarget = std::max(1, static_cast<int>(share * served * perCustomer + 0.5));
+            break;
+        case Goal::ThumbsUp:
+            thumbsTarget = std::max(1, static_cast<int>(share * served + 0.5));
+            break;
+    }
+
+    const int patience = band.patienceFrom == band.patienceTo
+                             ? band.patienceFrom
+                             : lerp(band.patienceFrom, band.patienceTo, level, band.first, band.last);
+    // Replays are a little less patient.
+    const int customerTime = patience * (100 - 5 * (job - 1)) / 100;
+    const int sideRule = d.sideRule == kRotate ? 1 + (level + job) % 3 : d.sideRule;
+
+    eng::Json unlock = eng::Json::array();
+    for (const auto& u : band.unlocks)
+        if (u.level == level) unlock.push_back(u.item);
+
+    eng::Json obj = eng::Json::object();
+    obj[std::string(kJobTime)] = d.limit == Limit::Time ? amount : 0;
+    obj[std::string(kJobDishes)] = dishesTarget;
+    obj[std::string(kJobThumbsUp)] = thumbsTarget;
+    obj[std::string(kJobCoins)] = coinsTarget;
+    obj[std::string(kJobKey)] = job == band.keyJob ? 1 : 0;
+    obj[std::string(kJobCustomerTime)] = customerTime;
+    obj[std::string(kJobSideTarget)] = sideRule;
+    obj[std::string(kJobGpNumber)] = band.restaurant;
+    obj[std::string(kJobUnlockItems)] = std::move(unlock);
+    obj[std::string(kJobCustomers)] = std::move(list);
+    return obj;
+}
+
+}  // namespace
+
+std::string generateGameData() {
+    const int rows = std::max_element(kBands.begin(), kBands.end(), [](auto& a, auto& b) {
+                         return a.last < b.last;
+                     })->last;
+    std::vector<std::vector<eng::Json>> levels(static_cast<size_t>(rows) + 1);
+    std::array<std::vector<MenuItem>, 6> menus;
+    for (const auto& band : kBands) {
+        auto& menu = menus[static_cast<size_t>(band.restaurant)];
+        addToMenu(menu, band.menu, band.first);
+        for (int level = band.first; level <= band.last; ++level)
+            for (int job = 1; job <= 3; ++job)
+                levels[static_cast<size_t>(level)].push_back(makeJob(band, menu, level, job));
+    }
+
+    // One job per line keeps the file readable and its diffs small.
+    std::string out = "[\n[\n[]";
+    for (size_t level = 1; level < levels.size(); ++level) {
+        out += ",\n[";
+        for (size_t j = 0; j < levels[level].size(); ++j) {
+            out += j ? ",\n [" : "\n [";
+            out += levels[level][j].dump();
+            out += "]";
+        }
+        out += "\n]";
+    }
+    out += "\n]\n]\n";
+    return out;
+}
