@@ -49,8 +49,9 @@ public:
     bool loaded() const { return loaded_; }
 
     // Copies job `job` (counted from 1) of `level` into `out`, after clearing every field.
-    // A level or job the table lacks leaves `out` cleared (with `levelNumber` and
-    // `subLevelNumber` set as asked) and returns false. A missing or wrongly typed member
+    // A level or job the table lacks (job 4 of a level whose three jobs are won) leaves `out`
+    // cleared, but for `levelNumber` and `subLevelNumber` as asked and, when the level
+    // exists, its `keyNumber`; false is returned. A missing or wrongly typed member
     // reads as 0 or empty; the rest of the job is still read, and false is returned.
     // Every fault is logged.
     bool initializeData(int level, int job, LevelJobFields& out) const;

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/game_data_design.h"
+#include "core/level_job.h"
+#include "core/products_game.h"
+
+namespace {
+
+std::string committedGameData() {
+    std::ifstream in(std::string(SK_SOURCE_DIR) + "/assets/GameData.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The restaurant whose kitchen a level uses: first levels 1, 21, 41, 81, 121, 161.
+int restaurantOf(int level) {
+    const int firsts[] = {1, 21, 41, 81, 121, 161};
+    int r = 0;
+    for (int i = 0; i < 6; ++i)
+        if (level >= firsts[i]) r = i;
+    return r;
+}
+
+class GameDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        text_ = new std::string(generateGameData());
+        table_ = new LevelTable();
+        std::string error;
+        ASSERT_TRUE(table_->load(*text_, &error)) << error;
+    }
+    static void TearDownTestSuite() {
+        delete table_;
+        delete text_;
+    }
+    static std::string* text_;
+    static LevelTable* table_;
+};
+std::string* GameDataTest::text_ = nullptr;
+LevelTable* GameDataTest::table_ = nullptr;
+
+TEST_F(GameDataTest, CommittedFileIsTheGeneratorsOutput) {
+    EXPECT_EQ(generateGameData(), *text_) << "generation is not repeatable";
+    EXPECT_TRUE(committedGameData() == *text_)
+        << "assets/GameData.json is stale: run gen_game_data assets/GameData.json";
+}
+
+TEST_F(GameDataTest, EveryLevelHasThreePlayableJobsOfItsRestaurant) {
+    for (int level = 1; level <= kGameDataLevelCount; ++level) {
+        ASSERT_EQ(table_->jobCount(level), 3) << "level " << level;
+        for (int j = 1; j <= 3; ++j) {
+            LevelJobFields job;
+            ASSERT_TRUE(table_->initializeData(level, j, job)) << level << "/" << j;
+            const std::string at = std::to_string(level) + "/" + std::to_string(j);
+            EXPECT_EQ(job.gpNumber, restaurantOf(level)) << at;
+            EXPECT_GE(std::max({job.targetCoins, job.targetDishes, job.targetThumbsUp}), 1) << at;
+            EXPECT_EQ((job.targetCoins > 0) + (job.targetDishes > 0) + (job.targetThumbsUp > 0), 1)
+                << at << ": one main target";
+            EXPECT_GT(job.targetCustomerTime, 0) << at;
+            ASSERT_GT(job.totalCustomerOfLevel, 0) << at;
+            if (job.targetDishes > 0) {
+                int products = 0;
+                for (const auto& c : job.levelDataList) products += static_cast<int>(c.size());
+                EXPECT_LE(job.targetDishes, products) << at;
+            }
+            if (job.targetThumbsUp > 0) {
+                EXPECT_LE(job.targetThumbsUp, job.totalCustomerOfLevel) << at;
+            }
+            for (const auto& customer : job.levelDataList) {
+                EXPECT_GE(customer.size(), 1u) << at;
+                EXPECT_LE(customer.size(), 3u) << at << ": more bubbles than a customer has";
+                for (const auto& id : customer) {
+                    ASSERT_TRUE(ProductCatalogue::isProductId(id)) << at << " " << id;
+                    EXPECT_EQ(ProductCatalogue::restaurantOfProduct(id), job.gpNumber)
+                        << at << ": " << id << " is not cooked in this kitchen";
+                }
+            }
+        }
+    }
+}
+
+// The first kitchen makes only patty burgers and fish buns (no cake or juice yet), and the
+// first job of a restaurant's first level asks only for its two plain dishes.
+TEST_F(GameDataTest, FirstKitchenAndTutorialJobsOrderOnlyWhatTheyTeach) {
+    const std::set<std::string> firstKitchen{"A1", "A2", "A3", "B1", "B2", "B3"};
+    for (int level = 1; level <= 20; ++level)
+        for (int j = 1; j <= 3; ++j) {
+            LevelJobFields job;
+            table_->initializeData(level, j, job);
+            for (const auto& customer : job.levelDataList)
+                for (const auto& id : customer)
+                    EXPECT_TRUE(firstKitchen.count(id)) << level << "/" << j << " " << id;
+        }
+    const struct {
+        int level;
+        std::set<std::string> ids;
+    } tutorials[] = {{1, {"A1", "B1"}},       {21, {"A1_0", "B1_0"}}, {41, {"A1_1", "B1_1"}},
+                     {81, {"A1_2", "B1_2"}}, {121, {"A1_3", "B1_3"}}, {161, {"A1_4", "B1_4"}}};
+    for (const auto& t : tutorials) {
+        LevelJobFields job;
+        table_->initializeData(t.level, 1, job);
+        std::set<std::string> seen;
+        for (const auto& customer : job.levelDataList) seen.insert(customer.begin(), customer.end());
+        EXPECT_EQ(seen, t.ids) << "level " << t.level;
+    }
+}
+
+// The map asks for 10 keys from level 11 on, 20 from level 21 ... 190 from level 191; a level
+// yields its key once, when the job carrying it is won.
+TEST_F(GameDataTest, KeysOpenEveryGateAtOneWinPerLevel) {
+    int keysBefore = 0;
+    for (int level = 1; level <= kGameDataLevelCount; ++level) {
+        const int required = (level - 1) / 10 * 10;
+        EXPECT_GE(keysBefore, required) << "level " << level << " cannot be opened";
+        LevelJobFields job;
+        table_->initializeData(level, 1, job);
+        ASSERT_GE(job.keyNumber, 0) << "level " << level << " has no key";
+        // The key comes with the first win, so no level has to be replayed for it.
+        EXPECT_EQ(job.keyNumber, 0) << "level " << level;
+        ++keysBefore;
+    }
+}
+
+TEST_F(GameDataTest, BonusLevelsFollowTheRegularOnes) {
+    EXPECT_EQ(table_->levelCount(), kBonusLevelTable2);
+    const struct {
+        int level, restaurant;
+    } bonus[] = {{kBonusLevelTable1, 0}, {kBonusLevelTable2, 1}};
+    for (const auto& b : bonus) {
+        ASSERT_EQ(table_->jobCount(b.level), 3);
+        for (int j = 1; j <= 3; ++j) {
+            LevelJobFields job;
+            ASSERT_TRUE(table_->initializeData(b.level, j, job));
+            EXPECT_EQ(job.gpNumber, b.restaurant);
+            EXPECT_EQ(job.targetTime, 0) << "customers come until the third miss";
+            EXPECT_EQ(job.targetKeys, 0);
+            EXPECT_GT(job.totalCustomerOfLevel, 0);
+        }
+    }
+}
+
+}  // namespace
