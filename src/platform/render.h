@@ -14,7 +14,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct SpriteDraw {
-    std::string_view sprite;  // a name in the visual catalogue
+    std::string_view sprite;  // a name in the visual catalogue; empty: a plain rectangle in `color`
     Rect dst;                 // design space
     float rotation = 0;       // degrees, clockwise, about the centre
     Color color{};
@@ -74,7 +74,23 @@ struct RendererOptions {
     int width = 1280, height = 720;
     std::string title = "Six Kitchens";
     std::string assetsDir;
+    std::string fontsDir = "/usr/share/fonts";  // where the text fonts are looked up
+    bool vsync = true;                           // window mode only
 };
+
+// How design space sits in an output of w x h pixels: uniformly scaled, centred, with bars
+// on the two sides that are too long.
+struct Letterbox {
+    float scale = 1, offsetX = 0, offsetY = 0;
+};
+Letterbox computeLetterbox(float outputWidth, float outputHeight);
+Vec2 letterboxToDesign(const Letterbox& box, Vec2 outputPos);
+Vec2 designToLetterbox(const Letterbox& box, Vec2 designPos);
+
+class VisualCatalogue;
+// The catalogue an SDL renderer draws from (loaded from options.assetsDir); nullptr for
+// any other renderer.
+VisualCatalogue* rendererCatalogue(Renderer& renderer);
 
 // SDL-backed renderer: a resizable window, or an offscreen software surface when
 // options.window is false. Returns nullptr (with a log line) when SDL cannot start.

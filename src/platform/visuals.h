@@ -3,8 +3,12 @@
 // Entries come from every assets/visuals*.json file:
 //   { "sprites": { "patty_raw": { "emoji": "🥩", "tint": "#c06060", "size": [96, 96] }, ... } }
 // Kinds: "emoji" (a Noto Color Emoji glyph; "tint" multiplies it, "dark" 0..1 darkens it,
-// e.g. burnt food), "shape" ("rect", "round", "circle", "ring") with "color" and optional
-// "border"/"radius", "label" (a text in a rounded box), and combinations ("emoji" on a "shape").
+// e.g. burnt food, "grey" 0..1 takes its colour away), "shape" ("rect", "round", "circle",
+// "ring") with "color" and optional "border"/"borderWidth"/"radius", "label" (a text in a
+// rounded box, "labelColor"), and combinations ("emoji" on a "shape", "emojiScale"). A shape
+// can carry a checker pattern ("tile" size, "tileColor") for floors.
+// Colours are "#rrggbb" or "#rrggbbaa"; lengths are design units.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +29,10 @@ struct SpriteDef {
     float borderWidth = 0;
     float radius = 12;
     float dark = 0;        // 0 = as drawn, 1 = black (burnt look)
+    float grey = 0;        // 0 = as drawn, 1 = no colour left (locked or empty look)
     float emojiScale = 1;  // emoji size relative to the sprite box
+    float tile = 0;        // > 0: a checker of this size (design units) in tileColor over the shape
+    Color tileColor{0, 0, 0, 0};
     std::string label;     // text drawn centred on the shape
     Color labelColor{0, 0, 0, 1};
     Vec2 nativeSize{64, 64};
@@ -41,10 +48,16 @@ public:
     bool has(std::string_view name) const { return find(name) != nullptr; }
     Vec2 nativeSize(std::string_view name) const;
     size_t size() const { return defs_.size(); }
-    std::vector<std::string> names() const;
+    std::vector<std::string> names() const;  // sorted
+    // Goes up whenever entries change, so drawn copies can be thrown away.
+    uint64_t revision() const { return revision_; }
 
 private:
     std::unordered_map<std::string, SpriteDef> defs_;
+    uint64_t revision_ = 0;
 };
+
+// "#rrggbb" or "#rrggbbaa" (either case); nullopt for anything else.
+std::optional<Color> parseColor(std::string_view text);
 
 }  // namespace eng

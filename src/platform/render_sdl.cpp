@@ -1,0 +1,539 @@
+#include "platform/render_sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Canvas::Shape shapeKind(const std::string& s) {
+    if (s == "round") return Canvas::Shape::Round;
+    if (s == "circle") return Canvas::Shape::Circle;
+    if (s == "ring") return Canvas::Shape::Ring;
+    return Canvas::Shape::Rect;
+}
+
+// Coordinates far outside any screen (or NaN) come from a fault elsewhere; they are not drawn.
+bool sane(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; }
+bool sane(Rect r) { return sane(r.x) && sane(r.y) && sane(r.w) && sane(r.h); }
+
+// Drawn as a filled rectangle without a texture.
+bool isPlainRect(const SpriteDef& d) {
+    return d.shape == "rect" && d.emoji.empty() && d.label.empty() && d.tile <= 0 &&
+           !(d.border.a > 0 && d.borderWidth > 0);
+}
+
+void appendNumber(std::string& key, float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "|%.3g", double(v));
+    key += buf;
+}
+
+void appendColor(std::string& key, Color c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "|%02x%02x%02x%02x", toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    key += buf;
+}
+
+}  // namespace
+
+Letterbox computeLetterbox(float outputWidth, float outputHeight) {
+    Letterbox b;
+    if (outputWidth <= 0 || outputHeight <= 0) return b;
+    b.scale = std::min(outputWidth / kDesignWidth, outputHeight / kDesignHeight);
+    b.offsetX = (outputWidth - kDesignWidth * b.scale) / 2;
+    b.offsetY = (outputHeight - kDesignHeight * b.scale) / 2;
+    return b;
+}
+
+Vec2 letterboxToDesign(const Letterbox& box, Vec2 p) {
+    if (box.scale <= 0) return p;
+    return {(p.x - box.offsetX) / box.scale, (p.y - box.offsetY) / box.scale};
+}
+
+Vec2 designToLetterbox(const Letterbox& box, Vec2 p) {
+    return {box.offsetX + p.x * box.scale, box.offsetY + p.y * box.scale};
+}
+
+VisualCatalogue* rendererCatalogue(Renderer& renderer) {
+    auto* sdl = dynamic_cast<SdlRenderer*>(&renderer);
+    return sdl ? &sdl->catalogue() : nullptr;
+}
+
+std::unique_ptr<Renderer> createSdlRenderer(const RendererOptions& options) { return SdlRenderer::create(options); }
+
+void SdlRenderer::TextureDeleter::operator()(SDL_Texture* t) const {
+    if (t) SDL_DestroyTexture(t);
+}
+
+SdlRenderer::SdlRenderer(const RendererOptions& options) : options_(options) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(options));
+    if (!r->start()) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::start() {
+    int w = std::max(1, options_.width), h = std::max(1, options_.height);
+    if (options_.window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            logError(std::string("render: no video: ") + SDL_GetError());
+            return false;
+        }
+        videoStarted_ = true;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            logError(std::string("render: no window: ") + SDL_GetError());
+            return false;
+        }
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer_ = SDL_CreateRenderer(window_, -1, flags);
+        if (!renderer_) {
+            logWarning(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using software");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    } else {
+        // A plain surface needs no video driver, so this works on machines without a display.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            logError(std::string("render: no offscreen surface: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_) {
+        logError(std::string("render: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        int m = std::min(info.max_texture_width, info.max_texture_height);
+        if (m > 0) maxTexture_ = std::min(m, maxTexture_);
+    }
+    text_ = std::make_unique<TextRenderer>(options_.fontsDir);
+    if (!options_.assetsDir.empty()) catalogue_.loadFolder(options_.assetsDir);
+    updateOutputSize();
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures belong to the SDL renderer and must go first.
+    sprites_.clear();
+    texts_.clear();
+    text_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::updateOutputSize() {
+    int w = 0, h = 0;
+    if (surface_) {
+        w = surface_->w, h = surface_->h;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return;
+    }
+    if (w <= 0 || h <= 0) return;
+    if (window_ && (w != outW_ || h != outH_ || !frame_) && SDL_RenderTargetSupported(renderer_)) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    if (w != outW_ || h != outH_) sprites_.clear(), texts_.clear();
+    outW_ = w, outH_ = h;
+    box_ = computeLetterbox(float(w), float(h));
+}
+
+SdlRenderer::PixelRect SdlRenderer::toPixels(Rect r) const {
+    return {box_.offsetX + r.x * box_.scale, box_.offsetY + r.y * box_.scale, r.w * box_.scale, r.h * box_.scale};
+}
+
+void SdlRenderer::applyClip() {
+    PixelRect c = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
+    int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
+    int x1 = int(std::lround(c.x + c.w)), y1 = int(std::lround(c.y + c.h));
+    clipEmpty_ = x1 <= x0 || y1 <= y0;
+    if (clipEmpty_) return;  // nothing is drawn; SDL would take an empty rectangle as "no clip"
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    updateOutputSize();
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    PixelRect v = toPixels({0, 0, kDesignWidth, kDesignHeight});
+    SDL_FRect fr{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    SDL_RenderFillRectF(renderer_, &fr);
+    clips_.clear();
+    applyClip();
+}
+
+void SdlRenderer::pushClip(Rect r) {
+    if (!sane(r)) r = {0, 0, 0, 0};
+    PixelRect p = toPixels(r);
+    PixelRect top = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
+    float x0 = std::max(p.x, top.x), y0 = std::max(p.y, top.y);
+    float x1 = std::min(p.x + p.w, top.x + top.w), y1 = std::min(p.y + p.h, top.y + top.h);
+    clips_.push_back({x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)});
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.empty()) {
+        logWarning("render: popClip without pushClip");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::checkCatalogue() {
+    if (catalogue_.revision() != catalogueRevision_) {
+        sprites_.clear();
+        catalogueRevision_ = catalogue_.revision();
+    }
+}
+
+SdlRenderer::CachedTexture SdlRenderer::makeTexture(const Canvas& c) {
+    CachedTexture out;
+    if (c.empty()) return out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width(), c.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return out;
+    c.toArgb(static_cast<uint32_t*>(s->pixels), s->pitch / 4);
+    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
+    SDL_FreeSurface(s);
+    if (!out.texture) return out;
+    SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
+    out.w = c.width(), out.h = c.height();
+    return out;
+}
+
+Canvas SdlRenderer::composeSprite(const SpriteDef& def, int w, int h) {
+    Canvas c(w, h);
+    float s = box_.scale;
+    if (!def.shape.empty()) {
+        c.fillShape(shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s);
+        if (def.tile > 0 && def.tileColor.a > 0) c.checker(def.tile * s, def.tileColor);
+    }
+    if (!def.emoji.empty()) {
+        Canvas img = text_->emojiImage(def.emoji);
+        if (img.empty()) {
+            // No colour emoji: whatever the text fonts make of it.
+            TextStyle st;
+            st.px = 96;
+            img = text_->render(def.emoji, st);
+        }
+        if (!img.empty()) {
+            float k = std::min(w * def.emojiScale / img.width(), h * def.emojiScale / img.height());
+            int iw = std::max(1, int(std::lround(img.width() * k)));
+            int ih = std::max(1, int(std::lround(img.height() * k)));
+            Canvas e = img.resized(iw, ih);
+            e.adjust(def.tint, def.dark, def.grey);
+            c.draw(e, (w - iw) / 2, (h - ih) / 2);
+        }
+    }
+    if (!def.label.empty()) {
+        TextStyle st;
+        st.px = h * 0.5f;
+        st.color = def.labelColor.withAlpha(1);
+        st.bold = true;
+        Canvas t = text_->renderFitted(def.label, st, w * 0.88f, h * 0.9f);
+        if (def.labelColor.a < 1) t.adjust({1, 1, 1, def.labelColor.a}, 0, 0);
+        c.draw(t, (w - t.width()) / 2, (h - t.height()) / 2);
+    }
+    return c;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int w, int h) {
+    std::string key = def.name;
+    appendNumber(key, float(w));
+    appendNumber(key, float(h));
+    appendNumber(key, box_.scale);
+    if (CachedTexture* t = sprites_.find(key)) return t;
+    return &sprites_.insert(key, makeTexture(composeSprite(def, w, h)), size_t(w) * h * 4);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
+    if (!renderer_ || clipEmpty_ || !(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return;
+    if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return;
+    if (cmd.fill != FillMethod::None && !(cmd.fillAmount > 0)) return;
+    checkCatalogue();
+    PixelRect r = toPixels(cmd.dst);
+    // An image without a sprite is a plain rectangle in its colour (backdrops, dimmers).
+    static const SpriteDef kBlank = [] {
+        SpriteDef d;
+        d.shape = "rect";
+        return d;
+    }();
+    const SpriteDef* def = cmd.sprite.empty() ? &kBlank : catalogue_.find(cmd.sprite);
+    if (!def) {
+        drawMissing(cmd, r);
+        return;
+    }
+    if (cmd.rotation == 0) {
+        // Whole pixels, so a texture made at this size is copied one to one.
+        float x0 = std::round(r.x), y0 = std::round(r.y);
+        r = {x0, y0, std::max(1.f, std::round(r.x + r.w) - x0), std::max(1.f, std::round(r.y + r.h) - y0)};
+    }
+    if (isPlainRect(*def) && cmd.rotation == 0 && cmd.fill != FillMethod::Radial360) {
+        drawPlainRect(cmd, times(def->color, cmd.color), r);
+        return;
+    }
+    int tw = std::max(1, int(std::lround(r.w))), th = std::max(1, int(std::lround(r.h)));
+    if (tw > maxTexture_ || th > maxTexture_) {
+        float k = float(maxTexture_) / std::max(tw, th);
+        tw = std::max(1, int(tw * k)), th = std::max(1, int(th * k));
+    }
+    CachedTexture* tex = spriteTexture(*def, tw, th);
+    if (!tex || !tex->texture) return;
+    drawTextured(cmd, *tex, r);
+}
+
+void SdlRenderer::drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r) {
+    float f = std::clamp(cmd.fillAmount, 0.f, 1.f);
+    if (cmd.fill == FillMethod::Horizontal) {
+        float w = std::round(r.w * f);
+        if (cmd.fillFromEnd) r.x += r.w - w;
+        r.w = w;
+    } else if (cmd.fill == FillMethod::Vertical) {
+        float h = std::round(r.h * f);
+        if (!cmd.fillFromEnd) r.y += r.h - h;
+        r.h = h;
+    }
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_FRect fr{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &fr);
+}
+
+void SdlRenderer::drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r) {
+    SDL_Texture* t = tex.texture.get();
+    if (cmd.fill == FillMethod::Radial360 && cmd.fillAmount < 1) {
+        drawRadial(cmd, t, cmd.color, r);
+        return;
+    }
+    SDL_SetTextureColorMod(t, toByte(cmd.color.r), toByte(cmd.color.g), toByte(cmd.color.b));
+    SDL_SetTextureAlphaMod(t, toByte(cmd.color.a));
+    // The shown part, as fractions of the drawn rectangle.
+    float f = std::clamp(cmd.fillAmount, 0.f, 1.f);
+    float a0 = 0, a1 = 1, b0 = 0, b1 = 1;
+    if (cmd.fill == FillMethod::Horizontal) {
+        if (cmd.fillFromEnd)
+            a0 = 1 - f;
+        else
+            a1 = f;
+    } else if (cmd.fill == FillMethod::Vertical) {
+        if (cmd.fillFromEnd)
+            b1 = f;
+        else
+            b0 = 1 - f;
+    }
+    float u0 = cmd.flipX ? 1 - a1 : a0, u1 = cmd.flipX ? 1 - a0 : a1;
+    SDL_Rect src;
+    src.x = int(std::lround(u0 * tex.w));
+    src.w = int(std::lround(u1 * tex.w)) - src.x;
+    src.y = int(std::lround(b0 * tex.h));
+    src.h = int(std::lround(b1 * tex.h)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    float kx = r.w / tex.w, ky = r.h / tex.h;
+    float screenX = cmd.flipX ? tex.w - src.x - src.w : src.x;
+    SDL_FRect dst{r.x + screenX * kx, r.y + src.y * ky, src.w * kx, src.h * ky};
+    SDL_FPoint centre{r.x + r.w / 2 - dst.x, r.y + r.h / 2 - dst.y};
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, cmd.rotation, &centre, cmd.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawRadial(const SpriteDraw& cmd, SDL_Texture* tex, Color color, PixelRect r) {
+    float f = std::clamp(cmd.fillAmount, 0.f, 1.f);
+    if (f <= 0) return;
+    float dir = cmd.fillFromEnd ? -1.f : 1.f;
+    float sweep = f * 2 * kPi;
+    // Points of the pie in the unit square, from the top going clockwise (or back with fillFromEnd).
+    auto edgePoint = [dir](float angle) {
+        float dx = std::sin(angle * dir), dy = -std::cos(angle * dir);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return SDL_FPoint{0.5f + dx * t, 0.5f + dy * t};
+    };
+    std::vector<SDL_FPoint> pts{{0.5f, 0.5f}, edgePoint(0)};
+    for (float corner : {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4})
+        if (corner < sweep) pts.push_back(edgePoint(corner));
+    pts.push_back(edgePoint(sweep));
+
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    float rad = cmd.rotation * kPi / 180, cs = std::cos(rad), sn = std::sin(rad);
+    SDL_Color col{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    std::vector<SDL_Vertex> verts;
+    for (auto& p : pts) {
+        float x = r.x + p.x * r.w - cx, y = r.y + p.y * r.h - cy;
+        SDL_Vertex v;
+        v.position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+        v.color = col;
+        v.tex_coord = {cmd.flipX ? 1 - p.x : p.x, p.y};
+        verts.push_back(v);
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    if (tex) {
+        // Vertex colours carry the multiply here.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::drawMissing(const SpriteDraw& cmd, const PixelRect& r) {
+    if (missingLogged_.insert(std::string(cmd.sprite)).second)
+        logWarning("render: no sprite \"" + std::string(cmd.sprite) + "\" in the visual catalogue");
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, toByte(cmd.color.a));
+    float t = std::max(1.f, std::round(2 * box_.scale));
+    SDL_FRect edges[4] = {{r.x, r.y, r.w, t}, {r.x, r.y + r.h - t, r.w, t}, {r.x, r.y, t, r.h}, {r.x + r.w - t, r.y, t, r.h}};
+    SDL_RenderFillRectsF(renderer_, edges, 4);
+}
+
+void SdlRenderer::drawText(const TextDraw& cmd) {
+    if (!renderer_ || clipEmpty_ || cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return;
+    if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return;
+    PixelRect b = toPixels(cmd.box);
+    TextStyle st;
+    st.px = cmd.size * box_.scale;
+    if (st.px < 1) return;
+    st.color = cmd.color.withAlpha(1);  // alpha is applied when drawing, so fades reuse the texture
+    st.outline = cmd.outline;
+    st.outlinePx = std::max(0.f, cmd.outlineWidth * box_.scale);
+    st.bold = cmd.bold;
+    st.maxWidth = cmd.wrap && b.w > 0 ? b.w : 0;
+    st.align = cmd.hAlign;
+    // Boxless text is still kept to what a texture can hold.
+    float limit = float(maxTexture_);
+    float fitW = b.w > 0 ? std::min(b.w, limit) : limit, fitH = b.h > 0 ? std::min(b.h, limit) : limit;
+
+    std::string key(cmd.text);
+    key += '\x1f';
+    for (float v : {st.px, st.outlinePx, st.maxWidth, fitW, fitH, float(st.bold), float(int(st.align))}) appendNumber(key, v);
+    appendColor(key, st.color);
+    appendColor(key, st.outline);
+    CachedTexture* tex = texts_.find(key);
+    if (!tex) {
+        CachedTexture made = makeTexture(text_->renderFitted(cmd.text, st, fitW, fitH));
+        size_t bytes = size_t(made.w) * made.h * 4 + 64;
+        tex = &texts_.insert(key, std::move(made), bytes);
+    }
+    if (!tex->texture) return;
+
+    float x = b.x, y = b.y;
+    if (cmd.hAlign == HAlign::Center) x += (b.w - tex->w) / 2;
+    if (cmd.hAlign == HAlign::Right) x += b.w - tex->w;
+    if (cmd.vAlign == VAlign::Middle) y += (b.h - tex->h) / 2;
+    if (cmd.vAlign == VAlign::Bottom) y += b.h - tex->h;
+    SDL_SetTextureColorMod(tex->texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex->texture.get(), toByte(cmd.color.a));
+    SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), tex->w, tex->h};
+    SDL_RenderCopy(renderer_, tex->texture.get(), nullptr, &dst);
+}
+
+void SdlRenderer::drawBanner() {
+    if (banner_.empty()) return;
+    auto saved = std::move(clips_);
+    clips_.clear();
+    applyClip();
+    Rect strip{0, 0, kDesignWidth, 56};
+    PixelRect p = toPixels(strip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 200, 30, 30, 235);
+    SDL_FRect fr{p.x, p.y, p.w, p.h};
+    SDL_RenderFillRectF(renderer_, &fr);
+    TextDraw t;
+    t.text = banner_;
+    t.box = {16, 0, kDesignWidth - 32, 56};
+    t.size = 24;
+    t.bold = true;
+    drawText(t);
+    clips_ = std::move(saved);
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    if (!renderer_) return;
+    drawBanner();
+    if (window_) {
+        if (frame_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shot = surface_;
+    if (!surface_) {
+        if (!frame_) logWarning("render: no frame texture; the screenshot reads the window as it is now");
+        shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) {
+            logError(std::string("render: screenshot surface: ") + SDL_GetError());
+            return false;
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+        int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        SDL_SetRenderTarget(renderer_, previous);
+        if (previous) applyClip();
+        if (rc != 0) {
+            logError(std::string("render: cannot read the frame: ") + SDL_GetError());
+            SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) logError("render: cannot write screenshot " + path + ": " + IMG_GetError());
+    if (shot != surface_) SDL_FreeSurface(shot);
+    return ok;
+}
+
+Vec2 SdlRenderer::windowToDesign(Vec2 p) const {
+    if (!window_) return letterboxToDesign(box_, p);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) return letterboxToDesign(box_, p);
+    // Window points to drawable pixels (they differ on high-density screens).
+    Vec2 px{p.x * ow / ww, p.y * oh / wh};
+    return letterboxToDesign(computeLetterbox(float(ow), float(oh)), px);
+}
+
+void SdlRenderer::toggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarning(std::string("render: fullscreen: ") + SDL_GetError());
+}
+
+}  // namespace eng

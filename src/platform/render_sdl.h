@@ -1,0 +1,92 @@
+#pragma once
+// The SDL renderer: design space (1280x720) letterboxed into a window, or drawn on an offscreen
+// software surface. Sprites are composed once per name and pixel size and kept as textures.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/lru_cache.h"
+#include "platform/render.h"
+#include "platform/text_sdl.h"
+#include "platform/visuals.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class SdlRenderer final : public Renderer {
+public:
+    // nullptr (with a log line) when SDL cannot give a window or a surface.
+    static std::unique_ptr<SdlRenderer> create(const RendererOptions& options);
+    ~SdlRenderer() override;
+
+    void beginFrame(Color clear) override;
+    void drawSprite(const SpriteDraw& cmd) override;
+    void drawText(const TextDraw& cmd) override;
+    void pushClip(Rect r) override;
+    void popClip() override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+    Vec2 windowToDesign(Vec2 windowPos) const override;
+    void toggleFullscreen() override;
+    void setBanner(std::string text) override { banner_ = std::move(text); }
+
+    VisualCatalogue& catalogue() { return catalogue_; }
+    TextRenderer& text() { return *text_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct CachedTexture {
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    struct PixelRect {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+
+    explicit SdlRenderer(const RendererOptions& options);
+    bool start();
+    void updateOutputSize();
+    PixelRect toPixels(Rect r) const;
+    void applyClip();
+    void checkCatalogue();
+    CachedTexture* spriteTexture(const SpriteDef& def, int w, int h);
+    Canvas composeSprite(const SpriteDef& def, int w, int h);
+    CachedTexture makeTexture(const Canvas& c);
+    void drawMissing(const SpriteDraw& cmd, const PixelRect& r);
+    void drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r);
+    void drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);
+    void drawRadial(const SpriteDraw& cmd, SDL_Texture* tex, Color color, PixelRect r);
+    void drawBanner();
+
+    RendererOptions options_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Texture* frame_ = nullptr;    // window mode: the frame is drawn here so it can be read back
+    int outW_ = 0, outH_ = 0;
+    int maxTexture_ = 2560;  // larger sprites are composed at this size and scaled up
+    Letterbox box_;
+    std::vector<PixelRect> clips_;
+    bool clipEmpty_ = false;
+    std::string banner_;
+
+    VisualCatalogue catalogue_;
+    uint64_t catalogueRevision_ = 0;
+    std::unique_ptr<TextRenderer> text_;
+    LruCache<CachedTexture> sprites_{512, size_t(192) << 20};
+    LruCache<CachedTexture> texts_{512, size_t(64) << 20};
+    std::set<std::string, std::less<>> missingLogged_;
+};
+
+}  // namespace eng

@@ -1,0 +1,300 @@
+#include "platform/text_sdl.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace eng {
+
+namespace {
+
+struct FontFile {
+    std::vector<const char*> regular, bold;
+    const char* family = nullptr;  // the face to pick inside a collection
+};
+
+// Paths under the fonts folder, most wanted first.
+const FontFile kFontFiles[TextRenderer::kSlotCount] = {
+    {{"truetype/dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans.ttf", "truetype/noto/NotoSans-Regular.ttf"},
+     {"truetype/dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf", "truetype/noto/NotoSans-Bold.ttf"}},
+    {{"truetype/noto/NotoSansThai-Regular.ttf", "truetype/noto/NotoLoopedThai-Regular.ttf"},
+     {"truetype/noto/NotoSansThai-Bold.ttf", "truetype/noto/NotoLoopedThai-Bold.ttf"}},
+    {{"opentype/noto/NotoSansCJK-Regular.ttc", "truetype/noto/NotoSansCJK-Regular.ttc"},
+     {"opentype/noto/NotoSansCJK-Bold.ttc", "truetype/noto/NotoSansCJK-Bold.ttc"},
+     "Noto Sans CJK JP"},
+    {{"opentype/noto/NotoSansCJK-Regular.ttc", "truetype/noto/NotoSansCJK-Regular.ttc"},
+     {"opentype/noto/NotoSansCJK-Bold.ttc", "truetype/noto/NotoSansCJK-Bold.ttc"},
+     "Noto Sans CJK KR"},
+    {{"truetype/noto/NotoColorEmoji.ttf"}, {}},
+};
+const char* kSlotNames[TextRenderer::kSlotCount] = {"Latin", "Thai", "Japanese", "Korean", "emoji"};
+
+constexpr int kOpenSize = 24;
+constexpr float kEmojiHeightEm = 1.15f;  // emoji height against the font size, as text fonts draw them
+constexpr float kBoxAdvanceEm = 0.7f;
+
+bool fileExists(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+// Opens a font file; in a collection, the face whose family is `family`.
+TTF_Font* openFace(const std::string& path, const char* family) {
+    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), kOpenSize, 0);
+    if (!f || !family) return f;
+    long faces = TTF_FontFaces(f);
+    for (long i = 0; i < faces; ++i) {
+        TTF_Font* g = i == 0 ? f : TTF_OpenFontIndex(path.c_str(), kOpenSize, i);
+        if (!g) continue;
+        const char* name = TTF_FontFaceFamilyName(g);
+        if (name && std::string_view(name) == family) {
+            if (g != f) TTF_CloseFont(f);
+            return g;
+        }
+        if (g != f) TTF_CloseFont(g);
+    }
+    return f;  // family not found: the first face still draws the same characters
+}
+
+TTF_Font* openFirst(const std::string& dir, const std::vector<const char*>& names, const char* family) {
+    for (const char* n : names) {
+        std::string path = dir + "/" + n;
+        if (!fileExists(path)) continue;
+        if (TTF_Font* f = openFace(path, family)) return f;
+        logWarning(std::string("text: cannot open font ") + path + ": " + TTF_GetError());
+    }
+    return nullptr;
+}
+
+Canvas canvasFromSurface(SDL_Surface* s) {
+    if (!s) return {};
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    Canvas c;
+    if (argb) {
+        if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+        c = Canvas::fromArgb(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4);
+        if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+        if (argb != s) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(s);
+    return c;
+}
+
+SDL_Color sdlColor(Color c) {
+    auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(const std::string& fontsDir) {
+    if (TTF_Init() != 0) {
+        logError(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; text is drawn as boxes");
+        return;
+    }
+    ttfReady_ = true;
+    for (int s = 0; s < kSlotCount; ++s) {
+        const FontFile& file = kFontFiles[s];
+        faces_[s].regular = openFirst(fontsDir, file.regular, file.family);
+        if (!faces_[s].regular) {
+            logWarning(std::string("text: no ") + kSlotNames[s] + " font under " + fontsDir + " (looked for " +
+                       file.regular.front() + "); falling back");
+            continue;
+        }
+        if (!file.bold.empty()) faces_[s].bold = openFirst(fontsDir, file.bold, file.family);
+    }
+    // HarfBuzz needs the script where shaping changes glyphs (Thai marks, Hangul jamo).
+    for (TTF_Font* f : {faces_[kThai].regular, faces_[kThai].bold}) if (f) TTF_SetFontScriptName(f, "Thai");
+    for (TTF_Font* f : {faces_[kKorean].regular, faces_[kKorean].bold}) if (f) TTF_SetFontScriptName(f, "Hang");
+    for (TTF_Font* f : {faces_[kJapanese].regular, faces_[kJapanese].bold}) if (f) TTF_SetFontScriptName(f, "Hani");
+    if (!hasAnyFont()) logError("text: no font at all under " + fontsDir + "; text is drawn as boxes");
+}
+
+TextRenderer::~TextRenderer() {
+    for (Face& f : faces_) {
+        if (f.regular) TTF_CloseFont(f.regular);
+        if (f.bold) TTF_CloseFont(f.bold);
+    }
+    if (ttfReady_) TTF_Quit();
+}
+
+bool TextRenderer::hasAnyFont() const {
+    for (int s = 0; s < kSlotCount; ++s)
+        if (s != kEmoji && faces_[s].regular) return true;
+    return false;
+}
+
+bool TextRenderer::covers(int font, char32_t cp) const {
+    if (font < 0 || font >= kSlotCount || !faces_[font].regular) return false;
+    // Hangul looks right only in the Korean face; the Japanese face has it too.
+    if (font == kJapanese && text::isHangul(cp) && faces_[kKorean].regular) return false;
+    return TTF_GlyphIsProvided32(faces_[font].regular, cp) != 0;
+}
+
+TTF_Font* TextRenderer::use(int font, const TextStyle& style, float outlinePx) {
+    Face& f = faces_[font];
+    TTF_Font* t = style.bold && f.bold ? f.bold : f.regular;
+    if (font == kEmoji) return t;  // one bitmap size
+    int px = std::max(1, int(std::lround(style.px)));
+    auto& cur = sizes_[t];
+    if (cur != px) {
+        TTF_SetFontSize(t, px);
+        cur = px;
+    }
+    int want = style.bold && !f.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(t) != want) TTF_SetFontStyle(t, want);
+    int outline = int(std::lround(outlinePx));
+    if (TTF_GetFontOutline(t) != outline) TTF_SetFontOutline(t, outline);
+    return t;
+}
+
+float TextRenderer::emojiScale(const TextStyle& style) const {
+    int h = faces_[kEmoji].regular ? TTF_FontHeight(faces_[kEmoji].regular) : 128;
+    return style.px * kEmojiHeightEm / float(h > 0 ? h : 128);
+}
+
+float TextRenderer::width(int font, std::string_view piece, const TextStyle& style) {
+    if (font < 0) return float(text::clusters(piece).size()) * style.px * kBoxAdvanceEm;
+    std::string s(piece);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(use(font, style), s.c_str(), &w, &h) != 0) return 0;
+    return font == kEmoji ? w * emojiScale(style) : float(w);
+}
+
+TextRenderer::Metrics TextRenderer::metrics(int font, const TextStyle& style) {
+    TTF_Font* t = use(font, style);
+    // The font height, not ascent + descent: SDL_ttf draws low glyphs like '_' in its last row.
+    return {float(TTF_FontAscent(t)), float(TTF_FontHeight(t))};
+}
+
+std::vector<text::TextLine> TextRenderer::layout(std::string_view str, const TextStyle& style) {
+    auto coverFn = [this](int f, char32_t cp) { return covers(f, cp); };
+    auto measureFn = [this, &style](int f, std::string_view piece) { return width(f, piece, style); };
+    return text::layoutLines(str, style.maxWidth, kSlotCount, coverFn, kEmoji, measureFn);
+}
+
+TextRenderer::Block TextRenderer::block(std::string_view str, const TextStyle& style) {
+    Block b;
+    b.lines = layout(str, style);
+    float below = 0;
+    for (auto& l : b.lines) {
+        b.contentWidth = std::max(b.contentWidth, l.width);
+        for (auto& r : l.runs)
+            if (r.font >= 0 && r.font != kEmoji) {
+                Metrics m = metrics(r.font, style);
+                b.ascent = std::max(b.ascent, m.ascent);
+                below = std::max(below, m.height - m.ascent);
+            }
+    }
+    b.lineHeight = b.ascent + below;
+    // Lines of emoji or boxes only: proportions of a common Latin font.
+    if (b.lineHeight <= 0) {
+        b.ascent = style.px * 0.93f;
+        b.lineHeight = style.px * 1.17f;
+    }
+    b.lineHeight = std::ceil(b.lineHeight);
+    b.pad = int(std::ceil(std::max(0.f, style.outlinePx)));
+    b.width = int(std::ceil(b.contentWidth)) + 2 * b.pad;
+    // One more row: at some sizes SDL_ttf draws low glyphs a row below the font height.
+    b.height = int(b.lineHeight * b.lines.size()) + 2 * b.pad + 1;
+    return b;
+}
+
+Vec2 TextRenderer::measure(std::string_view str, const TextStyle& style) {
+    Block b = block(str, style);
+    return {float(b.width), float(b.height)};
+}
+
+Canvas TextRenderer::renderPiece(int font, std::string_view piece, const TextStyle& style, Color color,
+                                 float outlinePx) {
+    std::string s(piece);
+    return canvasFromSurface(TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color)));
+}
+
+Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {
+    Block b = block(str, style);
+    Canvas out(b.width, b.height);
+    if (out.empty()) return out;
+    bool outlined = b.pad > 0 && style.outline.a > 0;
+    for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+        for (size_t li = 0; li < b.lines.size(); ++li) {
+            const text::TextLine& line = b.lines[li];
+            float x = float(b.pad);
+            if (style.align == HAlign::Center) x += (b.contentWidth - line.width) / 2;
+            if (style.align == HAlign::Right) x += b.contentWidth - line.width;
+            float top = b.pad + li * b.lineHeight;
+            float baseline = top + b.ascent;
+            for (const text::FontRun& run : line.runs) {
+                std::string_view piece = str.substr(run.begin, run.end - run.begin);
+                float w = width(run.font, piece, style);
+                if (run.font < 0) {
+                    if (pass == 1) {
+                        float adv = style.px * kBoxAdvanceEm;
+                        int thick = std::max(1, int(style.px / 12));
+                        size_t n = text::clusters(piece).size();
+                        for (size_t i = 0; i < n; ++i)
+                            out.strokeRect(int(x + i * adv + style.px * 0.1f), int(baseline - style.px * 0.7f),
+                                           int(style.px * 0.5f), int(style.px * 0.7f), thick, style.color.withAlpha(1));
+                    }
+                } else if (run.font == kEmoji) {
+                    if (pass == 1) {
+                        Canvas img = emojiImage(piece);
+                        float k = emojiScale(style);
+                        int iw = std::max(1, int(std::lround(img.width() * k)));
+                        int ih = std::max(1, int(std::lround(img.height() * k)));
+                        if (!img.empty())
+                            out.draw(img.resized(iw, ih), int(std::lround(x)), int(std::lround(top + (b.lineHeight - ih) / 2)));
+                    }
+                } else {
+                    float asc = metrics(run.font, style).ascent;
+                    int px = int(std::lround(x)), py = int(std::lround(baseline - asc));
+                    if (pass == 0) {
+                        Canvas o = renderPiece(run.font, piece, style, style.outline, float(b.pad));
+                        if (style.outline.a < 1) o.adjust({1, 1, 1, style.outline.a}, 0, 0);
+                        out.draw(o, px - b.pad, py - b.pad);
+                    } else {
+                        out.draw(renderPiece(run.font, piece, style, style.color, 0), px, py);
+                    }
+                }
+                x += w;
+            }
+        }
+    }
+    return out;
+}
+
+Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float boxW, float boxH) {
+    constexpr float kSmallest = 6;
+    for (int i = 0; i < 6 && style.px > kSmallest; ++i) {
+        Vec2 m = measure(str, style);
+        float k = 1;
+        if (boxW > 0 && m.x > boxW) k = std::min(k, boxW / m.x);
+        if (boxH > 0 && m.y > boxH) k = std::min(k, boxH / m.y);
+        if (k >= 1) break;
+        float px = std::max(kSmallest, std::floor(style.px * std::max(k, 0.5f)));
+        if (px >= style.px) px = style.px - 1;
+        style.outlinePx *= px / style.px;
+        style.px = px;
+    }
+    return render(str, style);
+}
+
+Canvas TextRenderer::emojiImage(std::string_view emoji) {
+    TTF_Font* f = faces_[kEmoji].regular;
+    if (!f || emoji.empty()) return {};
+    std::string key(emoji);
+    if (Canvas* c = emoji_.find(key)) return *c;
+    Canvas img;
+    bool all = true;
+    for (auto& cl : text::clusters(emoji)) all = all && TTF_GlyphIsProvided32(f, cl.base);
+    if (all) img = canvasFromSurface(TTF_RenderUTF8_Blended(f, key.c_str(), SDL_Color{255, 255, 255, 255}));
+    return emoji_.insert(key, std::move(img));
+}
+
+}  // namespace eng

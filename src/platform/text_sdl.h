@@ -1,0 +1,78 @@
+#pragma once
+// Text drawn with SDL_ttf over a fallback chain of fonts (Latin and Cyrillic, Thai, Japanese,
+// Korean, colour emoji), composed on a Canvas. Missing fonts are logged once; with no font at
+// all every character becomes a box, so text never makes drawing fail.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/canvas.h"
+#include "platform/lru_cache.h"
+#include "platform/render.h"
+#include "platform/text_layout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+struct TextStyle {
+    float px = 24;  // font size in output pixels
+    Color color{1, 1, 1, 1};
+    Color outline{0, 0, 0, 1};
+    float outlinePx = 0;
+    bool bold = false;
+    float maxWidth = 0;  // wrap width in pixels; 0: only at '\n'
+    HAlign align = HAlign::Center;
+};
+
+class TextRenderer {
+public:
+    enum Slot { kLatin, kThai, kJapanese, kKorean, kEmoji, kSlotCount };
+
+    explicit TextRenderer(const std::string& fontsDir);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool hasFont(Slot s) const { return faces_[s].regular != nullptr; }
+    bool hasAnyFont() const;
+
+    // The lines of a block as laid out for the style.
+    std::vector<text::TextLine> layout(std::string_view text, const TextStyle& style);
+    // Size in pixels of the drawn block (outline included).
+    Vec2 measure(std::string_view text, const TextStyle& style);
+    Canvas render(std::string_view text, const TextStyle& style);
+    // As render, with the size lowered until the block fits boxW x boxH (0: unbounded).
+    Canvas renderFitted(std::string_view text, TextStyle style, float boxW, float boxH);
+    // The colour emoji as the font draws it (136x128 for one glyph); empty when the emoji
+    // font is missing or lacks a glyph.
+    Canvas emojiImage(std::string_view emoji);
+
+private:
+    struct Face {
+        TTF_Font* regular = nullptr;
+        TTF_Font* bold = nullptr;  // nullptr: regular with a synthetic bold style
+    };
+    struct Metrics {
+        float ascent = 0, height = 0;
+    };
+    struct Block {
+        std::vector<text::TextLine> lines;
+        float ascent = 0, lineHeight = 0, contentWidth = 0;
+        int pad = 0, width = 0, height = 0;
+    };
+    Block block(std::string_view text, const TextStyle& style);
+    bool covers(int font, char32_t cp) const;
+    TTF_Font* use(int font, const TextStyle& style, float outlinePx = 0);
+    float emojiScale(const TextStyle& style) const;
+    float width(int font, std::string_view piece, const TextStyle& style);
+    Metrics metrics(int font, const TextStyle& style);
+    Canvas renderPiece(int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx);
+
+    Face faces_[kSlotCount];
+    bool ttfReady_ = false;
+    LruCache<Canvas> emoji_{48};
+    std::unordered_map<TTF_Font*, int> sizes_;
+};
+
+}  // namespace eng

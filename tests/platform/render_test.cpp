@@ -1,0 +1,570 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/log.h"
+#include "platform/lru_cache.h"
+#include "platform/render.h"
+#include "platform/render_sdl.h"
+#include "platform/visuals.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color kBackground = Color::rgb(10, 20, 30);
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+bool near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+const Rgb kBg{10, 20, 30};
+const Rgb kRed{255, 0, 0};
+
+// A saved frame read back from its PNG.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (raw) {
+            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() {
+        if (s_) SDL_FreeSurface(s_);
+    }
+    bool ok() const { return s_ != nullptr; }
+    int width() const { return s_->w; }
+    int height() const { return s_->h; }
+    Rgb at(int x, int y) const {
+        uint32_t v = static_cast<const uint32_t*>(s_->pixels)[y * (s_->pitch / 4) + x];
+        return {int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF)};
+    }
+    // Pixels in the rectangle that differ from the background.
+    int inkIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(height(), y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width(), x1); ++x)
+                if (!near(at(x, y), kBg, 3)) ++n;
+        return n;
+    }
+    int inkOutside(int x0, int y0, int x1, int y1) const {
+        return inkIn(0, 0, width(), height()) - inkIn(x0, y0, x1, y1);
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        dir_ = new fs::path(fs::temp_directory_path() / ("sk_render_" + std::to_string(::getpid())));
+        fs::create_directories(*dir_);
+        std::ofstream(*dir_ / "visuals_test.json") << R"({"sprites": {
+            "red": {"shape": "rect", "color": "#ff0000"},
+            "red_boxed": {"shape": "rect", "color": "#ff0000", "border": "#ff0000", "borderWidth": 2},
+            "red_round": {"shape": "round", "color": "#ff0000", "radius": 30},
+            "white": {"shape": "rect", "color": "#ffffff"},
+            "burger": {"emoji": "🍔"},
+            "burger_burnt": {"emoji": "🍔", "dark": 1},
+            "point": {"emoji": "👉"}
+        }})";
+        RendererOptions opt;
+        opt.window = false;
+        opt.assetsDir = dir_->string();
+        renderer_ = SdlRenderer::create(opt).release();
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        renderer_ = nullptr;
+        fs::remove_all(*dir_);
+        delete dir_;
+    }
+    void SetUp() override { ASSERT_NE(renderer_, nullptr); }
+
+    SdlRenderer& r() { return *renderer_; }
+    std::string path(const std::string& name) const { return (*dir_ / name).string(); }
+
+    // Draws one frame and reads it back.
+    std::unique_ptr<Picture> frame(const std::function<void(Renderer&)>& draw, SdlRenderer* with = nullptr) {
+        SdlRenderer& target = with ? *with : r();
+        target.beginFrame(kBackground);
+        draw(target);
+        target.endFrame();
+        std::string file = path("frame.png");
+        EXPECT_TRUE(target.saveScreenshot(file));
+        auto pic = std::make_unique<Picture>(file);
+        EXPECT_TRUE(pic->ok());
+        return pic;
+    }
+
+    static SpriteDraw sprite(std::string_view name, Rect dst) {
+        SpriteDraw d;
+        d.sprite = name;
+        d.dst = dst;
+        return d;
+    }
+
+    static SdlRenderer* renderer_;
+    static fs::path* dir_;
+};
+
+SdlRenderer* RenderTest::renderer_ = nullptr;
+fs::path* RenderTest::dir_ = nullptr;
+
+}  // namespace
+
+TEST_F(RenderTest, OffscreenFrameIsDesignSized) {
+    auto pic = frame([](Renderer&) {});
+    EXPECT_EQ(pic->width(), 1280);
+    EXPECT_EQ(pic->height(), 720);
+    EXPECT_TRUE(near(pic->at(640, 360), kBg));
+}
+
+TEST_F(RenderTest, ShapeSpriteCoversItsRectAndNothingElse) {
+    for (const char* name : {"red", "red_boxed"}) {
+        auto pic = frame([&](Renderer& rr) { rr.drawSprite(sprite(name, {100, 200, 300, 100})); });
+        EXPECT_TRUE(near(pic->at(250, 250), kRed)) << name;
+        EXPECT_TRUE(near(pic->at(101, 201), kRed)) << name;
+        EXPECT_TRUE(near(pic->at(398, 298), kRed)) << name;
+        for (auto [x, y] : {std::pair{99, 250}, {401, 250}, {250, 199}, {250, 301}, {50, 50}})
+            EXPECT_TRUE(near(pic->at(x, y), kBg)) << name << " at " << x << "," << y << " " << pic->at(x, y);
+    }
+}
+
+TEST_F(RenderTest, NoSpriteNameDrawsAPlainRectInTheDrawColour) {
+    auto pic = frame([](Renderer& rr) {
+        SpriteDraw d = sprite("", {100, 100, 50, 50});
+        d.color = {0, 1, 0, 1};
+        rr.drawSprite(d);
+    });
+    EXPECT_TRUE(near(pic->at(125, 125), {0, 255, 0}));
+    EXPECT_EQ(pic->inkOutside(100, 100, 150, 150), 0);
+}
+
+TEST_F(RenderTest, BrokenNumbersDrawNothing) {
+    const float nan = std::nanf("");
+    auto pic = frame([&](Renderer& rr) {
+        for (Rect bad : {Rect{nan, 0, 10, 10}, Rect{0, 0, nan, 10}, Rect{0, 0, 1e30f, 1e30f}, Rect{0, 0, -5, 10}})
+            rr.drawSprite(sprite("red_round", bad));
+        SpriteDraw d = sprite("red_round", {0, 0, 100, 100});
+        d.fill = FillMethod::Radial360;
+        d.fillAmount = nan;
+        rr.drawSprite(d);
+        d.rotation = nan;
+        d.fill = FillMethod::None;
+        rr.drawSprite(d);
+        TextDraw t;
+        t.text = "x";
+        t.box = {0, 0, nan, 10};
+        rr.drawText(t);
+        t.box = {0, 0, 100, 100};
+        t.size = nan;
+        rr.drawText(t);
+    });
+    EXPECT_EQ(pic->inkIn(0, 0, 1280, 720), 0);
+}
+
+TEST_F(RenderTest, RoundedCornersAreLeftOpen) {
+    auto pic = frame([](Renderer& rr) { rr.drawSprite(sprite("red_round", {100, 100, 200, 200})); });
+    EXPECT_TRUE(near(pic->at(200, 200), kRed));
+    EXPECT_TRUE(near(pic->at(102, 102), kBg));
+    EXPECT_TRUE(near(pic->at(200, 101), kRed));
+}
+
+TEST_F(RenderTest, FillShowsOnlyTheFilledPart) {
+    // Plain rectangles and composed textures take different paths; both must agree.
+    struct Case {
+        FillMethod fill;
+        float amount;
+        bool fromEnd;
+        std::vector<std::pair<int, int>> red, clear;  // points inside the 200x200 sprite at 100,100
+    } cases[] = {
+        {FillMethod::Horizontal, 0.5f, false, {{110, 200}, {190, 200}}, {{210, 200}, {290, 200}}},
+        {FillMethod::Horizontal, 0.5f, true, {{210, 200}, {290, 200}}, {{110, 200}, {190, 200}}},
+        {FillMethod::Horizontal, 0.25f, false, {{140, 150}}, {{160, 150}}},
+        {FillMethod::Vertical, 0.5f, false, {{200, 210}, {200, 290}}, {{200, 110}, {200, 190}}},
+        {FillMethod::Vertical, 0.5f, true, {{200, 110}, {200, 190}}, {{200, 210}, {200, 290}}},
+        // Clockwise from the top: a quarter is the top-right quadrant.
+        {FillMethod::Radial360, 0.25f, false, {{250, 150}, {290, 110}}, {{150, 150}, {150, 250}, {250, 250}}},
+        {FillMethod::Radial360, 0.25f, true, {{150, 150}}, {{250, 150}, {150, 250}, {250, 250}}},
+        {FillMethod::Radial360, 0.75f, false, {{250, 150}, {250, 250}, {150, 250}}, {{150, 150}}},
+        {FillMethod::Horizontal, 0, false, {}, {{200, 200}, {110, 110}}},
+        {FillMethod::Radial360, 1, false, {{150, 150}, {250, 250}}, {}},
+    };
+    for (const char* name : {"red", "red_boxed"})
+        for (auto& c : cases) {
+            auto pic = frame([&](Renderer& rr) {
+                SpriteDraw d = sprite(name, {100, 100, 200, 200});
+                d.fill = c.fill;
+                d.fillAmount = c.amount;
+                d.fillFromEnd = c.fromEnd;
+                rr.drawSprite(d);
+            });
+            std::string what = std::string(name) + " fill " + std::to_string(int(c.fill)) + " amount " +
+                               std::to_string(c.amount) + (c.fromEnd ? " from end" : "");
+            for (auto [x, y] : c.red) EXPECT_TRUE(near(pic->at(x, y), kRed)) << what << " at " << x << "," << y;
+            for (auto [x, y] : c.clear) EXPECT_TRUE(near(pic->at(x, y), kBg)) << what << " at " << x << "," << y;
+            EXPECT_EQ(pic->inkOutside(100, 100, 300, 300), 0) << what;
+        }
+}
+
+TEST_F(RenderTest, ClipsNestAndIntersect) {
+    auto pic = frame([](Renderer& rr) {
+        rr.pushClip({100, 100, 200, 200});
+        rr.pushClip({200, 200, 300, 300});
+        rr.drawSprite(sprite("red", {0, 0, 1280, 720}));
+        rr.popClip();
+        rr.drawSprite(sprite("white", {0, 0, 150, 150}));  // back to the outer clip
+        rr.popClip();
+        rr.drawSprite(sprite("white", {1000, 600, 50, 50}));  // no clip at all
+    });
+    EXPECT_TRUE(near(pic->at(250, 250), kRed));
+    EXPECT_TRUE(near(pic->at(150, 250), kBg));  // outside the inner clip
+    EXPECT_TRUE(near(pic->at(350, 350), kBg));  // outside the outer clip
+    EXPECT_TRUE(near(pic->at(120, 120), {255, 255, 255}));
+    EXPECT_TRUE(near(pic->at(50, 50), kBg));
+    EXPECT_TRUE(near(pic->at(1020, 620), {255, 255, 255}));
+    EXPECT_EQ(pic->inkOutside(100, 100, 300, 300), 50 * 50);
+}
+
+TEST_F(RenderTest, ClipsThatDoNotOverlapDrawNothing) {
+    auto pic = frame([](Renderer& rr) {
+        rr.pushClip({0, 0, 100, 100});
+        rr.pushClip({500, 500, 100, 100});
+        rr.drawSprite(sprite("red", {0, 0, 1280, 720}));
+        rr.popClip();
+        rr.popClip();
+    });
+    EXPECT_EQ(pic->inkIn(0, 0, 1280, 720), 0);
+}
+
+TEST_F(RenderTest, RotationTurnsAboutTheCentre) {
+    auto pic = frame([](Renderer& rr) {
+        SpriteDraw d = sprite("red_boxed", {400, 340, 200, 40});
+        d.rotation = 90;
+        rr.drawSprite(d);
+    });
+    EXPECT_TRUE(near(pic->at(500, 360), kRed));
+    EXPECT_TRUE(near(pic->at(500, 280), kRed));  // now it stands upright
+    EXPECT_TRUE(near(pic->at(500, 440), kRed));
+    EXPECT_TRUE(near(pic->at(420, 360), kBg));
+    EXPECT_TRUE(near(pic->at(580, 360), kBg));
+}
+
+TEST_F(RenderTest, FlipMirrorsTheSpriteInPlace) {
+    auto pic = frame([](Renderer& rr) {
+        rr.drawSprite(sprite("point", {0, 0, 200, 200}));
+        SpriteDraw d = sprite("point", {400, 0, 200, 200});
+        d.flipX = true;
+        rr.drawSprite(d);
+    });
+    int differsUnmirrored = 0;
+    for (int y = 20; y < 200; y += 15)
+        for (int x = 10; x < 200; x += 15) {
+            Rgb a = pic->at(x, y), mirrored = pic->at(400 + 199 - x, y), same = pic->at(400 + x, y);
+            EXPECT_TRUE(near(a, mirrored, 12)) << x << "," << y << " " << a << " vs " << mirrored;
+            differsUnmirrored += !near(a, same, 12);
+        }
+    EXPECT_GT(differsUnmirrored, 10);  // the glyph is not symmetric, so the check above means something
+}
+
+TEST_F(RenderTest, DrawColourMultipliesAndFades) {
+    auto pic = frame([](Renderer& rr) {
+        SpriteDraw blue = sprite("white", {0, 0, 100, 100});
+        blue.color = {0, 0, 1, 1};
+        rr.drawSprite(blue);
+        SpriteDraw half = sprite("red_boxed", {200, 0, 100, 100});
+        half.color = {1, 1, 1, 0.5f};
+        rr.drawSprite(half);
+    });
+    EXPECT_TRUE(near(pic->at(50, 50), {0, 0, 255}));
+    EXPECT_TRUE(near(pic->at(250, 50), {(255 + 10) / 2, 20 / 2, 30 / 2}, 4)) << pic->at(250, 50);
+}
+
+TEST_F(RenderTest, DarkTurnsAnEmojiBlackButKeepsItsShape) {
+    auto pic = frame([](Renderer& rr) {
+        rr.drawSprite(sprite("white", {0, 0, 400, 200}));
+        rr.drawSprite(sprite("burger", {0, 0, 200, 200}));
+        rr.drawSprite(sprite("burger_burnt", {200, 0, 200, 200}));
+    });
+    Rgb plain = pic->at(100, 100), burnt = pic->at(300, 100);
+    EXPECT_GT(plain.r + plain.g + plain.b, 150) << plain;
+    EXPECT_LT(burnt.r + burnt.g + burnt.b, 15) << burnt;
+    EXPECT_TRUE(near(pic->at(300, 4), {255, 255, 255}));  // around the glyph stays clear
+}
+
+TEST_F(RenderTest, UnknownSpriteDrawsAMagentaBoxAndLogsOnce) {
+    int lines = 0;
+    setLogSink([&](LogLevel, std::string_view m) { lines += m.find("no_such_sprite") != std::string_view::npos; });
+    auto pic = frame([](Renderer& rr) {
+        rr.drawSprite(sprite("no_such_sprite", {100, 100, 100, 100}));
+        rr.drawSprite(sprite("no_such_sprite", {300, 100, 100, 100}));
+    });
+    setLogSink({});
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(near(pic->at(100, 150), {255, 0, 255}));
+    EXPECT_TRUE(near(pic->at(150, 150), kBg));
+}
+
+TEST_F(RenderTest, ChangedCatalogueEntriesAreDrawnAnew) {
+    r().catalogue().loadJson(R"({"sprites": {"swap": {"shape": "round", "color": "#ff0000"}}})", "a");
+    auto before = frame([](Renderer& rr) { rr.drawSprite(sprite("swap", {100, 100, 100, 100})); });
+    r().catalogue().loadJson(R"({"sprites": {"swap": {"shape": "round", "color": "#0000ff"}}})", "b");
+    auto after = frame([](Renderer& rr) { rr.drawSprite(sprite("swap", {100, 100, 100, 100})); });
+    EXPECT_TRUE(near(before->at(150, 150), kRed));
+    EXPECT_TRUE(near(after->at(150, 150), {0, 0, 255}));
+}
+
+TEST_F(RenderTest, BannerSitsOnTopUntilCleared) {
+    r().setBanner("Cannot save progress");
+    auto shown = frame([](Renderer& rr) { rr.drawSprite(sprite("white", {0, 0, 1280, 720})); });
+    r().setBanner("");
+    auto cleared = frame([](Renderer& rr) { rr.drawSprite(sprite("white", {0, 0, 1280, 720})); });
+    Rgb top = shown->at(4, 4);
+    EXPECT_GT(top.r, 150);
+    EXPECT_LT(top.g, 80);
+    EXPECT_TRUE(near(shown->at(640, 400), {255, 255, 255}));
+    EXPECT_TRUE(near(cleared->at(4, 4), {255, 255, 255}));
+}
+
+TEST_F(RenderTest, TextLandsInsideItsBoxOnTheAlignedSide) {
+    struct Case {
+        HAlign h;
+        VAlign v;
+        int x0, y0, x1, y1;  // the quarter of the box that holds the ink
+    } cases[] = {
+        {HAlign::Left, VAlign::Top, 100, 100, 400, 250},
+        {HAlign::Right, VAlign::Bottom, 400, 250, 700, 400},
+        {HAlign::Center, VAlign::Middle, 250, 175, 550, 325},
+    };
+    for (auto& c : cases) {
+        auto pic = frame([&](Renderer& rr) {
+            TextDraw t;
+            t.text = "Coins";
+            t.box = {100, 100, 600, 300};
+            t.size = 40;
+            t.hAlign = c.h;
+            t.vAlign = c.v;
+            rr.drawText(t);
+        });
+        int all = pic->inkIn(0, 0, 1280, 720);
+        EXPECT_GT(all, 200) << int(c.h);
+        EXPECT_EQ(pic->inkIn(c.x0, c.y0, c.x1, c.y1), all) << int(c.h);
+    }
+}
+
+TEST_F(RenderTest, TextWrapsOrShrinksToStayInItsBox) {
+    const char* texts[] = {
+        "Serve every customer before the timer runs out to win the level",
+        "お客様が怒る前に料理を出しましょう。お客様が怒る前に料理を出しましょう。",
+        "เสิร์ฟอาหารก่อนที่ลูกค้าจะโกรธเสิร์ฟอาหารก่อนที่ลูกค้าจะโกรธ",
+        "Supercalifragilisticexpialidocious",
+    };
+    for (bool wrap : {true, false})
+        for (const char* s : texts) {
+            auto pic = frame([&](Renderer& rr) {
+                TextDraw t;
+                t.text = s;
+                t.box = {200, 200, 240, 90};
+                t.size = 36;
+                t.wrap = wrap;
+                t.outlineWidth = 2;
+                t.outline = Color{0, 0, 0, 1};
+                rr.drawText(t);
+            });
+            EXPECT_GT(pic->inkIn(200, 200, 440, 290), 100) << s;
+            EXPECT_EQ(pic->inkOutside(200, 200, 440, 290), 0) << s << (wrap ? " wrapped" : " one line");
+        }
+}
+
+TEST_F(RenderTest, TextWithoutAnyFontStillDrawsBoxes) {
+    RendererOptions opt;
+    opt.window = false;
+    opt.fontsDir = "/nonexistent/fonts";
+    auto bare = SdlRenderer::create(opt);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_FALSE(bare->text().hasAnyFont());
+    auto pic = frame(
+        [](Renderer& rr) {
+            TextDraw t;
+            t.text = "Hi 日本 🍔";
+            t.box = {100, 100, 400, 100};
+            t.size = 30;
+            t.outlineWidth = 2;
+            rr.drawText(t);
+            t.text = "";
+            rr.drawText(t);
+        },
+        bare.get());
+    EXPECT_GT(pic->inkIn(100, 100, 500, 200), 50);
+    EXPECT_EQ(pic->inkOutside(100, 100, 500, 200), 0);
+}
+
+TEST_F(RenderTest, ScreenshotToAnUnwritablePlaceFails) {
+    r().beginFrame(kBackground);
+    r().endFrame();
+    EXPECT_FALSE(r().saveScreenshot("/nonexistent/dir/shot.png"));
+}
+
+TEST(WindowRenderer, DrawsLetterboxedAndReadsTheFrameBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    RendererOptions opt;
+    opt.width = 1600;
+    opt.height = 720;
+    opt.vsync = false;
+    auto w = SdlRenderer::create(opt);
+    if (!w) GTEST_SKIP() << "no window available here";
+    w->catalogue().loadJson(R"({"sprites": {"red": {"shape": "rect", "color": "#ff0000"}}})", "test");
+    w->beginFrame(kBackground);
+    SpriteDraw d;
+    d.sprite = "red";
+    d.dst = {0, 0, 100, 100};
+    w->drawSprite(d);
+    w->endFrame();
+    std::string file = (fs::temp_directory_path() / ("sk_window_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(w->saveScreenshot(file));
+    Picture pic(file);
+    fs::remove(file);
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.width(), 1600);
+    EXPECT_TRUE(near(pic.at(200, 50), kRed));   // design 0,0 sits after a 160-pixel bar
+    EXPECT_TRUE(near(pic.at(100, 50), {0, 0, 0}));  // the bar
+    EXPECT_TRUE(near(pic.at(300, 50), kBg));
+    Vec2 p = w->windowToDesign({160, 0});
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 0, 1e-3);
+}
+
+TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {
+    struct Case {
+        float w, h;
+        float scale, offsetX, offsetY;
+        Vec2 window, design;
+    } cases[] = {
+        {1280, 720, 1, 0, 0, {640, 360}, {640, 360}},
+        {2560, 1440, 2, 0, 0, {2560, 1440}, {1280, 720}},
+        {2560, 1080, 1.5f, 320, 0, {320, 0}, {0, 0}},      // bars left and right
+        {2560, 1080, 1.5f, 320, 0, {2240, 1080}, {1280, 720}},
+        {1280, 1024, 1, 0, 152, {0, 152}, {0, 0}},         // bars top and bottom
+        {1280, 1024, 1, 0, 152, {100, 100}, {100, -52}},   // inside a bar: outside design space
+        {640, 360, 0.5f, 0, 0, {320, 180}, {640, 360}},
+        {1080, 2340, 0.84375f, 0, 866.25f, {540, 1170}, {640, 360}},  // a phone held upright
+    };
+    for (auto& c : cases) {
+        Letterbox b = computeLetterbox(c.w, c.h);
+        EXPECT_FLOAT_EQ(b.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.offsetX, c.offsetX) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(b.offsetY, c.offsetY) << c.w << "x" << c.h;
+        Vec2 d = letterboxToDesign(b, c.window);
+        EXPECT_NEAR(d.x, c.design.x, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(d.y, c.design.y, 1e-3) << c.w << "x" << c.h;
+        Vec2 back = designToLetterbox(b, d);
+        EXPECT_NEAR(back.x, c.window.x, 1e-3);
+        EXPECT_NEAR(back.y, c.window.y, 1e-3);
+    }
+}
+
+TEST(Canvas, ShapesAreFilledInsideWithBorderAtTheEdge) {
+    Canvas c(100, 60);
+    c.fillShape(Canvas::Shape::Round, 20, {1, 0, 0, 1}, {0, 0, 1, 1}, 4);
+    EXPECT_EQ(c.colorAt(50, 30), Color(1, 0, 0, 1));
+    EXPECT_EQ(c.colorAt(50, 1), Color(0, 0, 1, 1));  // border band
+    EXPECT_EQ(c.colorAt(0, 0).a, 0);                 // rounded corner
+
+    Canvas ring(60, 60);
+    ring.fillShape(Canvas::Shape::Ring, 0, {1, 1, 1, 1}, {}, 6);
+    EXPECT_EQ(ring.colorAt(30, 30).a, 0);
+    EXPECT_EQ(ring.colorAt(30, 2).a, 1);
+    EXPECT_EQ(ring.colorAt(2, 2).a, 0);
+}
+
+TEST(Canvas, ShrinkingKeepsEdgeColoursFromGoingDark) {
+    // A red disc on clear pixels: averaged edges must stay red, only less opaque.
+    Canvas c(136, 128);
+    c.fillShape(Canvas::Shape::Circle, 0, {1, 0, 0, 1}, {}, 0);
+    Canvas small = c.resized(17, 16);
+    bool sawEdge = false;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            Color p = small.colorAt(x, y);
+            if (p.a <= 0.02f) continue;
+            if (p.a < 0.98f) sawEdge = true;
+            EXPECT_NEAR(p.r, 1, 0.01) << x << "," << y;
+            EXPECT_NEAR(p.g, 0, 0.01) << x << "," << y;
+        }
+    EXPECT_TRUE(sawEdge);
+}
+
+TEST(Canvas, AdjustGreysTintsAndDarkens) {
+    struct Case {
+        Color tint;
+        float dark, grey;
+        Color expected;
+    } cases[] = {
+        {{1, 1, 1, 1}, 0, 0, {1, 0.5f, 0, 1}},
+        {{1, 1, 1, 1}, 1, 0, {0, 0, 0, 1}},
+        {{1, 1, 1, 1}, 0.5f, 0, {0.5f, 0.25f, 0, 1}},
+        {{0.5f, 1, 1, 1}, 0, 0, {0.5f, 0.5f, 0, 1}},
+        {{1, 1, 1, 0.5f}, 0, 0, {1, 0.5f, 0, 0.5f}},
+        {{1, 1, 1, 1}, 0, 1, {0.5925f, 0.5925f, 0.5925f, 1}},  // 0.299 + 0.587 / 2
+    };
+    for (auto& c : cases) {
+        Canvas px(1, 1);
+        px.fillShape(Canvas::Shape::Rect, 0, {1, 0.5f, 0, 1}, {}, 0);
+        px.adjust(c.tint, c.dark, c.grey);
+        Color got = px.colorAt(0, 0);
+        EXPECT_NEAR(got.r, c.expected.r, 1e-3);
+        EXPECT_NEAR(got.g, c.expected.g, 1e-3);
+        EXPECT_NEAR(got.b, c.expected.b, 1e-3);
+        EXPECT_NEAR(got.a, c.expected.a, 1e-3);
+    }
+}
+
+TEST(LruCache, DropsTheLeastRecentlyUsedEntry) {
+    LruCache<int> cache(2);
+    cache.insert("a", 1);
+    cache.insert("b", 2);
+    ASSERT_NE(cache.find("a"), nullptr);  // a is now the most recent
+    cache.insert("c", 3);
+    EXPECT_EQ(cache.find("b"), nullptr);
+    ASSERT_NE(cache.find("a"), nullptr);
+    EXPECT_EQ(*cache.find("a"), 1);
+    EXPECT_EQ(*cache.find("c"), 3);
+    cache.insert("c", 4);  // replacing keeps one entry per key
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(*cache.find("c"), 4);
+}
+
+TEST(LruCache, KeepsWithinItsCostBudget) {
+    LruCache<int> cache(100, 10);
+    cache.insert("a", 1, 4);
+    cache.insert("b", 2, 4);
+    cache.insert("c", 3, 4);  // 12 > 10: "a" goes
+    EXPECT_EQ(cache.find("a"), nullptr);
+    EXPECT_EQ(cache.cost(), 8u);
+    cache.insert("huge", 4, 50);  // alone over budget: kept, everything else dropped
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(cache.find("huge"), nullptr);
+    cache.insert("huge", 5, 2);
+    EXPECT_EQ(cache.cost(), 2u);
+}
