@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "progression/achievement_manager.h"
 #include "progression/level.h"
+#include "upgrades/upgrade_items_manager.h"
 
 namespace {
 using GC = GameConstants;

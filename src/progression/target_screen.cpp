@@ -152,7 +152,7 @@ void LevelManager::clickOnPlayButtonOfTargetScreen() {
 
 eng::Routine LevelManager::Load() {
     co_await eng::wait(0);
-    if (mainMenuUi) mainMenuUi->loadScene();
+    if (!mainMenuUi || !mainMenuUi->loadScene()) loading_ = false;
 }
 
 void LevelManager::clickOnUpgradeButton() {
