@@ -217,4 +217,6 @@ private:
     bool bonusEnded_ = false;
     bool sideFailPending_ = false;
     bool warningAnswered_ = false;  // the showing's buy or refuse was taken
+    bool rateAnswered_ = false;
+    bool shopClosing_ = false;
 };

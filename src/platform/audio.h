@@ -23,6 +23,8 @@ public:
     virtual void addClip(AudioClip clip) = 0;
     virtual bool hasClip(std::string_view name) const = 0;
     virtual void playEffect(std::string_view clip, float volume = 1) = 0;
+    // Cuts every effect that is still sounding; the music goes on.
+    virtual void stopEffects() {}
     virtual void playMusic(std::string_view clip, bool loop = true) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;

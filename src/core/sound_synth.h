@@ -1,0 +1,24 @@
+#pragma once
+// The game's sounds, made in code: short effects and looping chiptune tracks. The same clips
+// come out on every run, so tests and players hear the same game.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+
+class SoundSynth {
+public:
+    // The clip names behind one field of the sound service: a single clip is named after its
+    // field ("boiling"), a set of n clips "buttons_0" .. "buttons_{n-1}". Empty for a field
+    // with no sounds.
+    static std::vector<std::string> clipNames(std::string_view field);
+    // Every field that has sounds, in table order.
+    static std::vector<std::string_view> fields();
+    // Every clip, made once per process and kept.
+    static const std::vector<eng::AudioClip>& allClips();
+    // Makes one clip afresh; a clip with no samples when no sound has that name.
+    static eng::AudioClip make(std::string_view name);
+    // Hands the backend every clip it does not hold yet.
+    static void addMissingClips(eng::Audio& audio);
+};
