@@ -15,8 +15,9 @@ namespace {
 constexpr double kRate = eng::AudioClip::kSampleRate;
 constexpr double kTwoPi = 6.283185307179586;
 
+// Per-sample helpers are forced inline so that debug builds stay quick too.
 // Sine of a phase in cycles, [0, 1): a refined parabola, well within what the ear can tell.
-inline double fastSin(double phase) {
+[[gnu::always_inline]] inline double fastSin(double phase) {
     double x = phase < 0.5 ? phase : phase - 1.0;  // [-0.5, 0.5)
     double y = 8 * x - 16 * x * std::fabs(x);
     return 0.225 * (y * std::fabs(y) - y) + y;
@@ -26,13 +27,13 @@ double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 struct Rng {
     uint32_t state;
-    uint32_t next() {
+    [[gnu::always_inline]] uint32_t next() {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         return state;
     }
-    double uniform() { return (next() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
+    [[gnu::always_inline]] double uniform() { return (next() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
     double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
 };
@@ -77,7 +78,7 @@ struct SteadySine {
         y1 = -std::sin(w);
         y2 = -std::sin(2 * w);
     }
-    double operator()() {
+    [[gnu::always_inline]] double operator()() {
         const double y = c2 * y1 - y2;
         y2 = y1;
         y1 = y;
@@ -94,7 +95,7 @@ struct PhaseOsc {
           step(voice.freq / kRate),
           glide(voice.freqEnd > 0 ? std::pow(voice.freqEnd / voice.freq, 1.0 / n) : 1.0),
           vibStep(voice.vibratoHz / kRate) {}
-    double operator()() {
+    [[gnu::always_inline]] double operator()() {
         double inc = step;
         if constexpr (kVibrato) {
             inc *= 1 + v.vibratoDepth * fastSin(vib);
@@ -113,7 +114,7 @@ struct PhaseOsc {
 
 struct NoiseOsc {
     Rng& rng;
-    double operator()() { return rng.uniform() * 2 - 1; }
+    [[gnu::always_inline]] double operator()() { return rng.uniform() * 2 - 1; }
 };
 
 // Envelope and filters around an oscillator, added into `out`.
@@ -147,7 +148,7 @@ void shape(const Voice& v, size_t n, float* out, Osc osc) {
             double x = osc();
             if constexpr (kFiltered) {
                 lp += lpAlpha * (x - lp);
-                lpAlpha = std::min(1.0, lpAlpha * lpGlide);
+                lpAlpha = lpAlpha * lpGlide < 1.0 ? lpAlpha * lpGlide : 1.0;
                 x = lp;
                 hpLow += hpAlpha * (x - hpLow);
                 x -= hpLow;
@@ -1100,15 +1101,25 @@ void fadeEdges(std::vector<float>& s, double inSeconds, double outSeconds) {
     for (size_t i = 0; i < fout; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fout;
 }
 
+// The loops below are written with plain operators and pointers: they run over every sample,
+// and in a debug build each library call would be a real call.
 float peakOf(const std::vector<float>& s) {
     // Eight running maxima keep the loop free of one long dependency chain.
     float lanes[8] = {};
+    const float* p = s.data();
+    const size_t n = s.size();
     size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8)
-        for (int j = 0; j < 8; ++j) lanes[j] = std::max(lanes[j], std::fabs(s[i + j]));
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) {
+            const float a = p[i + j] < 0 ? -p[i + j] : p[i + j];
+            lanes[j] = a > lanes[j] ? a : lanes[j];
+        }
     float m = 0;
-    for (; i < s.size(); ++i) m = std::max(m, std::fabs(s[i]));
-    for (float l : lanes) m = std::max(m, l);
+    for (; i < n; ++i) {
+        const float a = p[i] < 0 ? -p[i] : p[i];
+        m = a > m ? a : m;
+    }
+    for (float l : lanes) m = l > m ? l : m;
     return m;
 }
 
@@ -1117,11 +1128,12 @@ std::vector<int16_t> toPcm(const std::vector<float>& s, float scale) {
     const float* in = s.data();
     int16_t* o = out.data();
     // `scale` keeps every sample within the peak, so the conversion stays in range; the clamp
-    // only guards the rails.
+    // only guards the rails. Rounding goes through a positive offset, free of branches.
     for (size_t i = 0, n = s.size(); i < n; ++i) {
-        const float y = in[i] * scale;
-        const int32_t v = static_cast<int32_t>(y + std::copysign(0.5f, y));
-        o[i] = static_cast<int16_t>(std::clamp(v, -32767, 32767));
+        int32_t v = static_cast<int32_t>(in[i] * scale + 32768.5f) - 32768;
+        v = v > 32767 ? 32767 : v;
+        v = v < -32767 ? -32767 : v;
+        o[i] = static_cast<int16_t>(v);
     }
     return out;
 }
@@ -1227,7 +1239,8 @@ const std::vector<eng::AudioClip>& SoundSynth::allClips() {
     return clips;
 }
 
-void SoundSynth::addMissingClips(eng::Audio& audio) {
-    for (const eng::AudioClip& clip : allClips())
-        if (!audio.hasClip(clip.name)) audio.addClip(clip);
+void SoundSynth::provide(eng::Audio& audio, std::string_view name) {
+    if (name.empty() || audio.hasClip(name)) return;
+    eng::AudioClip clip = make(name);
+    if (!clip.samples.empty()) audio.addClip(std::move(clip));
 }

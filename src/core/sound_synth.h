@@ -15,10 +15,11 @@ public:
     static std::vector<std::string> clipNames(std::string_view field);
     // Every field that has sounds, in table order.
     static std::vector<std::string_view> fields();
-    // Every clip, made once per process and kept.
-    static const std::vector<eng::AudioClip>& allClips();
     // Makes one clip afresh; a clip with no samples when no sound has that name.
     static eng::AudioClip make(std::string_view name);
-    // Hands the backend every clip it does not hold yet.
-    static void addMissingClips(eng::Audio& audio);
+    // Hands the backend the named clip, made now, unless it holds one of that name already
+    // (or no sound has that name). Clips are made on first play, so a start pays for none.
+    static void provide(eng::Audio& audio, std::string_view name);
+    // Every clip, made once and kept: for checks and tools, not for play.
+    static const std::vector<eng::AudioClip>& allClips();
 };

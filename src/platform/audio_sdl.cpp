@@ -147,12 +147,22 @@ protected:
     void clipAdded(const AudioClip& clip) override {
         if (clip.samples.empty()) return;
         Chunk c;
-        if (!convert(clip, c.pcm)) {
-            logWarning("sound: cannot convert clip \"" + clip.name + "\": " + SDL_GetError());
-            return;
+        Uint8* data = nullptr;
+        size_t bytes = 0;
+        if (deviceTakesClipsAsTheyAre()) {
+            // The stored clip stays put until it is replaced, and replacing frees this chunk first.
+            data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data()));
+            bytes = clip.samples.size() * sizeof(int16_t);
+        } else {
+            if (!convert(clip, c.pcm)) {
+                logWarning("sound: cannot convert clip \"" + clip.name + "\": " + SDL_GetError());
+                return;
+            }
+            data = c.pcm.data();
+            bytes = c.pcm.size();
         }
-        // The mixer reads our buffer in place; the chunk does not own it.
-        c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+        // The mixer reads the buffer in place; the chunk does not own it.
+        c.chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes));
         if (!c.chunk) {
             logWarning("sound: cannot load clip \"" + clip.name + "\": " + Mix_GetError());
             return;
@@ -199,13 +209,17 @@ protected:
 
 private:
     struct Chunk {
-        std::vector<Uint8> pcm;
+        std::vector<Uint8> pcm;  // converted samples; empty when the chunk reads the clip itself
         Mix_Chunk* chunk = nullptr;
     };
 
     Mix_Chunk* find(const std::string& name) const {
         auto it = chunks_.find(name);
         return it == chunks_.end() ? nullptr : it->second.chunk;
+    }
+
+    bool deviceTakesClipsAsTheyAre() const {
+        return format_ == AUDIO_S16SYS && channels_ == 1 && freq_ == AudioClip::kSampleRate;
     }
 
     // Mono 16-bit clips into whatever format the device opened with.

@@ -20,27 +20,20 @@ AudioClip tone(const std::string& name, double seconds = 0.2) {
     return c;
 }
 
-// Collects warning lines; `wired()` tells whether the log reaches sinks at all in this build.
+// Collects warning lines while it lives.
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
         setLogSink([this](LogLevel level, std::string_view m) {
             if (level >= LogLevel::Warning) lines.emplace_back(m);
         });
-        logWarning("probe");
-        wired_ = !lines.empty();
-        lines.clear();
     }
     ~LogCapture() { setLogSink({}); }
-    bool wired() const { return wired_; }
     int count(const std::string& part) const {
         int n = 0;
         for (auto& l : lines) n += l.find(part) != std::string::npos;
         return n;
     }
-
-private:
-    bool wired_ = false;
 };
 
 // Runs SDL on its dummy driver unless the caller picked one.
@@ -158,7 +151,6 @@ TEST_P(AudioBackend, AnEmptyClipIsKnownButSilent) {
 
 TEST_P(AudioBackend, WarnsOncePerUnknownName) {
     LogCapture log;
-    if (!log.wired()) GTEST_SKIP() << "the log does not reach sinks in this build";
     for (int i = 0; i < 3; ++i) {
         audio->playEffect("missing");
         audio->playMusic("missing");
@@ -191,7 +183,5 @@ TEST(SdlAudio, FallsBackToSilenceWithOneLogLineWhenNoDeviceOpens) {
     audio->playMusic("tap");
     EXPECT_EQ(audio->history(), (std::vector<std::string>{"tap", "tap"}));
     EXPECT_TRUE(audio->musicPlaying());
-    if (log.wired()) {
-        EXPECT_EQ(log.count("no audio device"), 1);
-    }
+    EXPECT_EQ(log.count("no audio device"), 1);
 }
