@@ -7,6 +7,7 @@
 // (unlock, look by upgrade step, price, copy) live in AddOn and reach those fields through
 // looks(). The plain members differ only in a row of their spec table.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/stations/tapping_items.h"
@@ -17,9 +18,9 @@ class SauceManager;
 class SweetManager;
 
 struct AddOnSpec {
-    const char* className;
-    const char* dishKeyPrefix;  // picks the plate-look array; nullptr: always the level-2 array
-    const char* ownKeyPrefix;   // picks the element
+    std::string_view className;
+    std::string_view dishKeyPrefix;  // picks the plate-look array; empty: the level-2 array
+    std::string_view ownKeyPrefix;   // picks the element
     int (*price)();
     // The copy keeps none of the tray's children (a bare image on the plate).
     bool bareCopy = false;

@@ -5,6 +5,7 @@
 // by type.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/serving/plate.h"
@@ -14,13 +15,13 @@
 class ProductCatalogue;
 
 struct DishPlateSpec {
-    const char* className;
+    std::string_view className;
     // The catalogue's combo operation of the dish.
     std::string (ProductCatalogue::*combo)(std::span<const std::string>) const;
-    eng::Vec2 squashFirst;          // first step of the placement squash
-    const char* unlockKeyPrefix;    // followed by unlockedNumber
-    const char* tapTutorialFlag;    // the hint is hidden on a tap once this is 1
-    const char* placementStepId;    // sent at every main-item placement
+    eng::Vec2 squashFirst;             // first step of the placement squash
+    std::string_view unlockKeyPrefix;  // followed by unlockedNumber
+    std::string_view tapTutorialFlag;  // the hint is hidden on a tap once this is 1
+    std::string_view placementStepId;  // sent at every main-item placement
     // Reorders the item container after an add-on (the family's drawing order).
     void (*orderChildren)(eng::GameObject& parentOfItems);
     // The main item comes from a sheera bowl (its stove was freed there).
@@ -43,6 +44,7 @@ public:
 
     // Recomputes the id and price after a placement and squashes the container.
     void scalePlate(eng::GameObject& item);
+    void recomputeProductId() override;
     // Puts an add-on on the plate.
     void commonThings(eng::GameObject& addOn);
 

@@ -42,6 +42,8 @@ public:
 
     // Puts a bun under everything on the plate.
     void placeBun(eng::GameObject& bun);
+    // Turns the names so far into the product id (the families' combo operation).
+    virtual void recomputeProductId() {}
 
     // Flying to the bin: taps, serving and placements leave it alone until it is back.
     bool isOnWayToBin() const { return onWayToBin_; }

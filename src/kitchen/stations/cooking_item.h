@@ -7,6 +7,7 @@
 // 18 kinds differ only in a row of kCookingItemKinds; each stays a distinct type, because
 // the stove and plate dispatchers tell kinds apart by type.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/stations/tapping_items.h"
@@ -17,11 +18,11 @@ class GameManager;
 
 // What one kind of raw food differs in.
 struct CookingItemSpec {
-    const char* className;
-    const char* upgradeKeyPrefix;  // the dish's upgrade steps, e.g. "UPGRADED_MEAT_PATTY_"
-    int (*price)();                // the kind's current price from the economy store
+    std::string_view className;
+    std::string_view upgradeKeyPrefix;  // the dish's upgrade steps, e.g. "UPGRADED_MEAT_PATTY_"
+    int (*price)();                     // the kind's current price from the economy store
     // When set, the plate picture follows this key instead of upgradeKeyPrefix.
-    const char* plateLookKeyPrefix = nullptr;
+    std::string_view plateLookKeyPrefix = {};
     // At upgrade level 2 every fish plate turns into the long plate.
     bool longPlatesAtLevel2 = false;
 };

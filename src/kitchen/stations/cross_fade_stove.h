@@ -3,16 +3,18 @@
 // picture (first child) fades in, a gauge fills during cooking and a second gauge while the
 // cooked food waits to burn. The seven plain stoves and the patty and fish stoves work this
 // way; one implementation, a row of differences per class.
+#include <string_view>
+
 #include "kitchen/stations/kitchen_services.h"
 #include "kitchen/stations/stove.h"
 
 struct CrossFadeStoveSpec {
-    const char* className;
+    std::string_view className;
     int (*cookingTime)();  // seconds, from the economy store
     int (*burningTime)();
-    const char* unlockKeyPrefix;
-    int tutorialLevel;  // cooked food never burns on this level
-    const char* cookedId;  // tutorial step id sent when the item has cooked
+    std::string_view unlockKeyPrefix;
+    int tutorialLevel;          // cooked food never burns on this level
+    std::string_view cookedId;  // tutorial step id sent when the item has cooked
     kitchen::Sound placementSound;
     float placementVolume;
     float gaugeGrow, gaugeSettle;  // the gauge scales to these when it shows
@@ -44,9 +46,6 @@ private:
     void afterPlacement();
     void showSmoke(int index);
     void showGauge(int spriteIndex);
-    // Set when the cook countdown ended, so that a late cook-fill completion cannot hide
-    // the burn gauge.
-    bool burnPhase_ = false;
 };
 
 #define SK_CROSS_FADE_STOVES(X) \

@@ -6,7 +6,16 @@
 #include <string_view>
 #include <vector>
 
+class ItemsEconomy;
+class ProductCatalogue;
+
 namespace kitchen {
+
+// The economy store (prices, timers, side-rule numbers); a default store when the scene
+// has none (tests of a bare kitchen).
+ItemsEconomy& economy();
+// The product catalogue (combo matching); a plain catalogue when the scene has none.
+const ProductCatalogue& catalogue();
 
 enum class Sound { Grilling, Frying, Boiling, ItemCook, ItemTap, PlacePlate, Trash, UpgradeItem };
 const char* soundName(Sound s);

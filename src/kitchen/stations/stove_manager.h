@@ -10,48 +10,6 @@
 class GameManager;
 class CookingItem;
 
-class StoveManager;
-class GameManager;
-class CookingItem;
-
-class Stove : public eng::Component {
-public:
-    eng::Ref<StoveManager> stoveManager;
-    eng::Ref<eng::GameObject> itemOnStove;
-    // The gauge: its own image is the frame, its first child's image the fill (0..1).
-    eng::Ref<eng::GameObject> timer;
-    eng::Ref<eng::GameObject> lockOfStove;
-    // [0] cooking smoke, [1] burnt smoke.
-    std::vector<eng::Ref<eng::GameObject>> smoke;
-    eng::Ref<eng::GameObject> positionOfItem;
-    std::vector<std::string> counterImages;       // gauge frame: [0] cooking, [1] burning
-    std::vector<std::string> counterChildImages;  // gauge fill: [0] cooking, [1] burning
-    bool isLocked = false;
-    bool hasDoneCook = false;
-    bool isFree = true;
-    bool isAutoOn = false;       // no-burn power-up
-    bool isInstantCook = false;  // instant-cook power-up
-    bool isTutorialLevel = false;
-    int unlockedNumber = 0;
-    float timeOfStoveForCook = 0;
-    float scaleOfItem = 1;
-    eng::RoutineHandle burnCorutine;
-    eng::RoutineHandle cookCorutine;
-
-    virtual void getItem(eng::GameObject& item) { (void)item; }
-    virtual void disableSmoke() {}
-    virtual void stopBurnCoroutine() {}
-    virtual void stopCookCoroutine() {}
-    virtual void upgradeItems() {}
-    virtual void doFreeStoves();
-
-    bool wantsUpdate() const override { return false; }
-
-    // Helpers for the stove kinds and for CookingItem::doFreeStove.
-    eng::GameObject* timerFill() const;  // the gauge's first child
-    void hideTimer();
-};
-
 class StoveManager : public eng::Component {
     ENG_COMPONENT(StoveManager)
 public:

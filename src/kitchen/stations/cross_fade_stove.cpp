@@ -1,0 +1,247 @@
+#include "kitchen/stations/cross_fade_stove.h"
+
+#include "core/game_constants.h"
+#include "core/items_economy.h"
+#include "kitchen/stations/cooking_item.h"
+#include "kitchen/stations/item_animation.h"
+#include "kitchen/stations/stove_manager.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace {
+eng::Image* imageOf(eng::GameObject* obj) { return obj ? obj->getComponent<eng::Image>() : nullptr; }
+
+// A fade whose duration is 0 or less reaches its end at once.
+void fadeTo(eng::Image* img, float alpha, float seconds) {
+    if (!img) return;
+    eng::tween::kill(*img);
+    if (seconds <= 0)
+        img->color.a = alpha;
+    else
+        eng::tween::fade(*img, alpha, seconds).setEase(eng::Ease::Linear);
+}
+}  // namespace
+
+void CrossFadeStove::setCookingTime() {
+    timeOfStoveForCook = isInstantCook ? 0.f : static_cast<float>(spec().cookingTime());
+}
+
+void CrossFadeStove::getItem(eng::GameObject& item) {
+    const auto& s = spec();
+    setCookingTime();
+    kitchen::playSound(s.placementSound, s.placementVolume);
+    isFree = false;
+    itemOnStove = eng::Ref<eng::GameObject>(&item);
+    if (s.early) ItemAnimation::playOn(&item);
+    if (auto* copy = item.getComponent<CookingItem>()) copy->occupiesStove = eng::Ref<Stove>(this);
+
+    item.setParent(&gameObject(), true);
+    if (positionOfItem) item.setPosition(positionOfItem->position());
+    if (timer) timer->setAsLastSibling();
+
+    auto* frame = imageOf(timer.get());
+    auto* fill = imageOf(timerFill());
+    if (frame) frame->sprite = kitchen::elementOr(counterImages, 0, frame->sprite);
+    if (fill) fill->sprite = kitchen::elementOr(counterChildImages, 0, fill->sprite);
+
+    if (s.early) {
+        if (fill) fill->fillAmount = 0;
+        afterPlacement();
+        return;
+    }
+    // The plain stoves first bounce the item into place (0.35 s).
+    const float rest = scaleOfItem;
+    eng::tween::sequence()
+        .append(eng::tween::scale(item, 1.2f, 0.05f))
+        .append(eng::tween::scale(item, 0.8f, 0.1f))
+        .append(eng::tween::scale(item, 1.1f, 0.1f))
+        .appendCallback([self = eng::Ref<CrossFadeStove>(this)] {
+            if (self)
+                if (auto* f = imageOf(self->timerFill())) f->fillAmount = 0;
+        })
+        .append(eng::tween::scale(item, rest, 0.1f))
+        .onComplete([self = eng::Ref<CrossFadeStove>(this), it = eng::Ref<eng::GameObject>(&item)] {
+            // The item may have left meanwhile (a reset of the stove).
+            if (self && it && self->itemOnStove.get() == it.get()) self->afterPlacement();
+        });
+}
+
+void CrossFadeStove::afterPlacement() {
+    const auto& s = spec();
+    auto* item = itemOnStove.get();
+    if (!item) return;
+    const float t = timeOfStoveForCook;
+    if (timer) {
+        timer->setActive(true);
+        eng::tween::kill(*timer);
+        eng::tween::sequence()
+            .append(eng::tween::scale(*timer, s.gaugeGrow, 0.2f))
+            .append(eng::tween::scale(*timer, s.gaugeSettle, 0.2f));
+    }
+    fadeTo(imageOf(item), 0, t);
+    fadeTo(imageOf(item->child(0)), 1, t - 1);
+    if (s.early) stopRoutine(cookCorutine);
+    auto h = startRoutine(waitTillItemCooked());
+    if (s.early) cookCorutine = h;
+}
+
+void CrossFadeStove::showSmoke(int index) {
+    for (size_t i = 0; i < smoke.size(); ++i)
+        if (smoke[i]) smoke[i]->setActive(static_cast<int>(i) == index);
+}
+
+void CrossFadeStove::disableSmoke() {
+    for (auto& s : smoke)
+        if (s) s->setActive(false);
+}
+
+eng::Routine CrossFadeStove::waitTillItemCooked() {
+    const auto& s = spec();
+    const float t = timeOfStoveForCook;
+    showSmoke(0);
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::kill(*fill);
+        eng::tween::fill(*fill, 1, t)
+            .setEase(eng::Ease::Linear)
+            .onComplete([self = eng::Ref<CrossFadeStove>(this)] {
+                if (self) self->hideTimer();
+            });
+    }
+    co_await eng::wait(t);
+    // The fill tween may be a frame behind the wait; end it here so that its completion
+    // cannot hide the burn gauge shown next.
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::kill(*fill);
+        fill->fillAmount = 1;
+    }
+    hideTimer();
+    hasDoneCook = true;
+    kitchen::sendIDForTutorial(s.cookedId);
+    kitchen::playSound(kitchen::Sound::ItemCook, 1);
+    if (auto* item = itemOnStove.get()) {
+        if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
+        if (s.early) ItemAnimation::playOn(item);
+    }
+    if (isTutorialLevel || isAutoOn) co_return;
+    stopRoutine(burnCorutine);
+    burnCorutine = startRoutine(waitTillItemBurnt());
+}
+
+void CrossFadeStove::showGauge(int spriteIndex) {
+    auto* frame = imageOf(timer.get());
+    auto* fill = imageOf(timerFill());
+    if (fill) {
+        // The cook gauge's fill may still be finishing this frame; it must not hide or
+        // overwrite the burn gauge.
+        eng::tween::kill(*fill);
+        fill->fillAmount = 0;
+        fill->sprite = kitchen::elementOr(counterChildImages, spriteIndex, fill->sprite);
+    }
+    if (frame) frame->sprite = kitchen::elementOr(counterImages, spriteIndex, frame->sprite);
+    if (timer) timer->setActive(true);
+}
+
+eng::Routine CrossFadeStove::waitTillItemBurnt() {
+    const auto& s = spec();
+    const float b = static_cast<float>(s.burningTime());
+    showGauge(1);
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::fill(*fill, 1, b)
+            .setEase(eng::Ease::Linear)
+            .onComplete([self = eng::Ref<CrossFadeStove>(this)] {
+                if (!self || !self->timer) return;
+                eng::tween::scale(*self->timer, 0.7f, 0.1f).onComplete([self] {
+                    if (self) self->hideTimer();
+                });
+            });
+    }
+    co_await eng::wait(b);
+    showSmoke(1);
+    auto* item = itemOnStove.get();
+    auto* copy = item ? item->getComponent<CookingItem>() : nullptr;
+    if (copy) {
+        copy->isCooked = false;
+        copy->isBurnt = true;
+    }
+    kitchen::countBurntItem();
+    if (stoveManager) stoveManager->itemIsBurnt(kitchen::economy().burnStatusNumber);
+    if (copy)
+        if (auto* pic = imageOf(item->child(0)))
+            pic->sprite = kitchen::elementOr(copy->imagesTransforamtion, 2, pic->sprite);
+}
+
+void CrossFadeStove::stopBurnCoroutine() {
+    if (burnCorutine) stopRoutine(burnCorutine);
+    burnCorutine = {};
+}
+
+void CrossFadeStove::stopCookCoroutine() {
+    if (spec().early && cookCorutine) stopRoutine(cookCorutine);
+    cookCorutine = {};
+    Stove::stopCookCoroutine();
+}
+
+void CrossFadeStove::upgradeItems() {
+    const auto& s = spec();
+    if (kitchen::storedInt(kitchen::keyWithNumber(s.unlockKeyPrefix, unlockedNumber)) == 1) {
+        onUnlockedByKey();
+        isLocked = false;
+        isFree = true;
+        if (lockOfStove) lockOfStove->setActive(false);
+    }
+    isTutorialLevel = stoveManager && stoveManager->levelNumber() == s.tutorialLevel;
+}
+
+void CrossFadeStove::doFreeStoves() { Stove::doFreeStoves(); }
+
+void FishStove::onUnlockedByKey() {
+    if (byDelfaultStove) byDelfaultStove->setActive(true);
+}
+
+namespace stove_kinds {
+namespace {
+ItemsEconomy& eco() { return kitchen::economy(); }
+using GC = GameConstants;
+using kitchen::Sound;
+}  // namespace
+
+// Class, cooking time, burning time, unlock key, no-burn level, cooked id, placement sound
+// and volume, gauge scales, early.
+const CrossFadeStoveSpec kMandiMeatStove{
+    "MandiMeatStove", [] { return eco().TIMER_OF_COOKING_MANDI_MEAT_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_MANDI_MEAT_STOVE(); }, GC::unlockMandiMeatStoves, 21,
+    "B1_3", Sound::Grilling, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kKababStove{
+    "KababStove", [] { return eco().TIMER_OF_COOKING_KABAB_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_KABAB_STOVE(); }, GC::unlockKababStoves, 21, "B1_2",
+    Sound::Grilling, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kTemporaMeatStove{
+    "TemporaMeatStove", [] { return eco().TIMER_OF_COOKING_TEMPORA_MEAT_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_TEMPORA_MEAT_STOVE(); }, GC::unlockTemporaMeatStoves,
+    161, "B1_4", Sound::Frying, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kBhajiStove{
+    "BhajiStove", [] { return eco().TIMER_OF_COOKING_BHAJI_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_BHAJI_STOVE(); }, GC::unlockBhajiStoves, 41, "B1_1",
+    Sound::Boiling, 1, 2.5f, 2.0f, false};
+const CrossFadeStoveSpec kShashlikStove{
+    "ShashlikStove", [] { return eco().TIMER_OF_COOKING_SHASHLIK_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_SHASHLIK_STOVE(); }, GC::unlockShashlikStoves, 21,
+    "A1_0", Sound::Grilling, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kSkewerMeatStove{
+    "SkewerMeatStove", [] { return eco().TIMER_OF_COOKING_SKEWER_MEAT_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_SKEWER_MEAT_STOVE(); }, GC::unlockSkewerMeatStove, 161,
+    "A1_4", Sound::Grilling, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kPrathaStove{
+    "PrathaStove", [] { return eco().TIMER_OF_COOKING_PRATHA_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_PRATHA_STOVE(); }, GC::unlockPrathaStove, 21, "B1_2",
+    Sound::Grilling, 1, 1.7f, 1.5f, false};
+const CrossFadeStoveSpec kPattyStove{
+    "PattyStove", [] { return eco().TIMER_OF_COOKING_PATTY_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_PATTY_STOVE(); }, GC::unlockPattyStoves, 1, "A1",
+    Sound::Grilling, 1, 1.7f, 1.5f, true};
+const CrossFadeStoveSpec kFishStove{
+    "FishStove", [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
+    [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); }, GC::unlockFishStoves, 1, "B1",
+    Sound::Frying, 0.7f, 1.5f, 1.3f, true};
+}  // namespace stove_kinds

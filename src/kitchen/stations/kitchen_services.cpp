@@ -1,0 +1,108 @@
+#include "kitchen/stations/kitchen_services.h"
+
+#include "core/items_economy.h"
+#include "core/products_game.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "progression/achievement_manager.h"
+
+#if __has_include("core/sound_manager.h")
+#include "core/sound_manager.h"
+#define SK_HAVE_SOUND_MANAGER 1
+#endif
+#if __has_include("progression/tutorial.h")
+#include "progression/tutorial.h"
+#define SK_HAVE_TUTORIAL 1
+#endif
+
+namespace kitchen {
+
+const char* soundName(Sound s) {
+    switch (s) {
+        case Sound::Grilling: return "grilling";
+        case Sound::Frying: return "frying";
+        case Sound::Boiling: return "boiling";
+        case Sound::ItemCook: return "itemCook";
+        case Sound::ItemTap: return "itemTap";
+        case Sound::PlacePlate: return "placePlate";
+        case Sound::Trash: return "trash";
+        case Sound::UpgradeItem: return "upgradeItem";
+    }
+    return "?";
+}
+
+ItemsEconomy& economy() {
+    if (auto* e = ItemsEconomy::instance()) return *e;
+    static ItemsEconomy fallback;
+    return fallback;
+}
+
+const ProductCatalogue& catalogue() {
+    if (auto* p = ProductsGame::instance()) return *p;
+    static const ProductCatalogue fallback;
+    return fallback;
+}
+
+Trace& trace() {
+    static Trace t;
+    return t;
+}
+
+void playSound(Sound s, float volume) {
+    trace().sounds.emplace_back(soundName(s));
+#ifdef SK_HAVE_SOUND_MANAGER
+    auto* sm = SoundManager::instance();
+    if (!sm) return;
+    switch (s) {
+        case Sound::Grilling: sm->grillingSound(volume); break;
+        case Sound::Frying: sm->fryingSound(volume); break;
+        case Sound::Boiling: sm->boilingSound(volume); break;
+        case Sound::ItemCook: sm->itemCookSound(volume); break;
+        case Sound::ItemTap: sm->itemTapSound(volume); break;
+        case Sound::PlacePlate: sm->placePlateSound(volume); break;
+        case Sound::Trash: sm->trashSound(volume); break;
+        case Sound::UpgradeItem: sm->upgradeItemSound(volume); break;
+    }
+#else
+    (void)volume;
+#endif
+}
+
+void sendIDForTutorial(std::string_view id) {
+    trace().tutorialIds.emplace_back(id);
+#ifdef SK_HAVE_TUTORIAL
+    if (auto* t = Tutorial::instance()) t->sendIDForTutorial(std::string(id));
+#endif
+}
+
+void offTutorial() {
+    ++trace().offTutorialCalls;
+#ifdef SK_HAVE_TUTORIAL
+    if (auto* t = Tutorial::instance()) t->offTutorial();
+#endif
+}
+
+void countBurntItem() {
+    ++trace().burntItems;
+    if (auto* am = achievementManager::instance()) {
+        am->data.statistics.items_burned += 1;
+        am->saveData();
+    }
+}
+
+int storedInt(std::string_view key, int def) { return eng::prefs().getInt(key, def); }
+void storeInt(std::string_view key, int value) { eng::prefs().setInt(key, value); }
+
+std::string keyWithNumber(std::string_view key, int number) {
+    std::string k(key);
+    k += std::to_string(number);
+    return k;
+}
+
+int upgradeLevel(std::string_view keyPrefix) {
+    if (storedInt(keyWithNumber(keyPrefix, 2)) == 1) return 2;
+    if (storedInt(keyWithNumber(keyPrefix, 1)) == 1) return 1;
+    return 0;
+}
+
+}  // namespace kitchen
