@@ -25,12 +25,15 @@ int clampedSum(int a, int b) {
 
 DailyTaskManager* DailyTaskManager::instance() { return eng::SingleInstance<DailyTaskManager>::instance(); }
 
-void DailyTaskManager::awake() { registered_ = eng::SingleInstance<DailyTaskManager>::claim(*this, true); }
+void DailyTaskManager::awake() {
+    registered_ = eng::SingleInstance<DailyTaskManager>::claim(*this, true);
+    // Read at once, not at start: a count that arrives before the first frame must land on
+    // the stored day, not on day 0.
+    if (registered_) _day = eng::prefs().getInt(GameConstants::DaysPassedForDailyChallenges, 0);
+}
 
 void DailyTaskManager::start() {
-    if (!registered_) return;
-    _day = eng::prefs().getInt(GameConstants::DaysPassedForDailyChallenges, 0);
-    CheckDayPassed();
+    if (registered_) CheckDayPassed();
 }
 
 std::string_view DailyTaskManager::nameOf(TaskType type) {

@@ -138,3 +138,12 @@ TEST(DailyTaskDates, ShortDatesReadBackOnlyWhenWellFormed) {
     };
     for (auto& [text, expected] : cases) EXPECT_EQ(DailyTaskManager::parseShortDate(text), expected) << text;
 }
+
+TEST_F(DailyFixture, ACountBeforeTheFirstFrameLandsOnTheStoredDay) {
+    eng::prefs().setInt("DaysPassedForDailyChallenges", 4);
+    eng::prefs().setString("LastDateSaved", "3/10/2027");
+    auto& m = spawn<DailyTaskManager>("DailyTaskManager");
+    m.CoinsEarned(25);  // same frame as its creation: start() has not run yet
+    EXPECT_EQ(stored("EarnCoins4"), 25);
+    EXPECT_EQ(stored("DaysPassedForDailyChallenges"), 4);
+}
