@@ -57,7 +57,8 @@ public:
     std::string GetLocalizedValue(std::string_view key) const;
     bool GetIsReady() const { return isReady; }
 
-    // Lookup through the instance; with none, the key itself (so text stays readable).
+    // Lookup through the instance once it has loaded a language; before that, through the
+    // stored language's resource read directly.
     static std::string lookup(std::string_view key);
 
 private:
