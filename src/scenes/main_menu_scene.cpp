@@ -328,14 +328,14 @@ void buildBoostButton(Refs& r, Boosts& boost, std::string sprite, std::string_vi
     auto& st = node(unlocked, "Count", {}, {40, 40});
     boost.textForNumberOfBoosts = &value(st, "+", 24, kWhite, 0);
     unlocked.setActive(false);
-    label(o, "Name", nameKey, {0, 70}, {140, 34}, 20);
+    label(o, "Name", nameKey, {0, 60}, {148, 28}, 19);
     o.addComponent<eng::Button>(call(boost, [](Boosts& b) { b.clickOnBoost(); }));
     r.boosts->boosts[static_cast<size_t>(boost.boostNumber - 1)] = &boost;
 }
 
 template <class B>
 B& addBoost(GameObject& row, float x) {
-    auto& o = node(row, "Boost", {x, 0}, {96, 96});
+    auto& o = node(row, "Boost", {x, 0}, {88, 88});
     image(o, "boost_locked", true);
     B& b = o.template addComponent<B>();
     o.name = std::string(b.spec().offerProduct);
@@ -345,28 +345,28 @@ B& addBoost(GameObject& row, float x) {
 void buildTargetScreen(GameObject& popups, Refs& r) {
     LevelManager& map = *r.map;
     auto& ov = overlay(popups, "TargetOverlay");
-    auto& scr = panel(ov, "TargetScreen", {760, 600});
+    auto& scr = panel(ov, "TargetScreen", {760, 580});
+    scr.localPosition = {0, 28};  // clear of the top bar
     map.targetScreen = &scr;
-    auto& head = node(scr, "LevelNumber", {0, -250}, {600, 60});
-    map.textForLevelNumber = &value(head, "1 - 1", 44, kWhite, 3);
-    head.getComponent<eng::Text>()->outline = eng::Color::rgb(120, 70, 20);
-    label(scr, "Heading", "Level", {0, -296}, {300, 40}, 28);
-    // Job stars with the key marker of the job that carries the key, over a progress bar.
-    auto& jobs = node(scr, "Jobs", {0, -170}, {420, 90});
-    picture(jobs, "BarBack", "bar_back", {0, 24}, {300, 22});
-    auto& fill = picture(jobs, "BarFill", "bar_fill_gold", {0, 24}, {300, 22});
+    label(scr, "Heading", "Level", {0, -252}, {300, 40}, 28);
+    auto& head = node(scr, "LevelNumber", {0, -212}, {600, 56});
+    map.textForLevelNumber = &value(head, "1 - 1", 48, kInk, 0);
+    // Job stars on a progress bar, with the key marker of the job that carries the key.
+    auto& jobs = node(scr, "Jobs", {0, -140}, {420, 80});
+    picture(jobs, "BarBack", "bar_back", {0, 0}, {300, 20});
+    auto& fill = picture(jobs, "BarFill", "bar_fill_gold", {0, 0}, {300, 20});
     map.fillerOfLevelCounter = fill.getComponent<eng::Image>();
     map.fillerOfLevelCounter->fillMethod = eng::FillMethod::Horizontal;
     for (int i = 0; i < 3; ++i) {
         auto& s = picture(jobs, "Star" + std::to_string(i), "star_empty", {-150.f + 150.f * static_cast<float>(i), 0},
                           {64, 64});
         map.levelCounterStars.emplace_back(s.getComponent<eng::Image>());
-        auto& k = picture(s, "Key", "key_small", {24, 24}, {32, 32});
+        auto& k = picture(s, "Key", "key_small", {26, 24}, {32, 32});
         map.keysOnLevelTarget.emplace_back(k.getComponent<eng::Image>());
     }
-    label(scr, "JobCaption", "Each level has three jobs", {0, -112}, {600, 34}, 22);
+    label(scr, "JobCaption", "Each level has three jobs", {0, -88}, {640, 34}, 22);
     // The main target: icon and number, the clock of a timed job and the side rule.
-    auto& target = node(scr, "Target", {0, -40}, {600, 90});
+    auto& target = node(scr, "Target", {0, -25}, {600, 84});
     auto& ti = picture(target, "Icon", "target_coins", {-70, 0}, {72, 72});
     map.targetImage = ti.getComponent<eng::Image>();
     auto& tn = node(target, "Number", {20, 0}, {120, 70});
@@ -375,33 +375,33 @@ void buildTargetScreen(GameObject& popups, Refs& r) {
     map.timer = clock.getComponent<eng::Image>();
     auto& rule = picture(target, "SideRule", "rule_no_burn", {210, 0}, {64, 64});
     map.sideTarget = rule.getComponent<eng::Image>();
-    auto& st = node(scr, "Statement", {0, 40}, {660, 70});
+    auto& st = node(scr, "Statement", {0, 40}, {680, 60});
     map.notificationText = &text(st, "", 28);
     map.notificationText->text.clear();
     // Boosts.
-    auto& boosts = node(scr, "Boosts", {0, 140}, {600, 110});
+    auto& boosts = node(scr, "Boosts", {0, 118}, {640, 110});
     r.boosts = &boosts.addComponent<BoostsManager>();
     r.boosts->levelManager = &map;
-    buildBoostButton(r, addBoost<StoveBoost>(boosts, -210), "boost_no_burn",
+    buildBoostButton(r, addBoost<StoveBoost>(boosts, -228), "boost_no_burn",
                      "This_Power_up_will_Not_let_anything_Burn", "Unlocks at level 10", "No burning");
-    buildBoostButton(r, addBoost<StoveInstantBoost>(boosts, -70), "boost_instant_cook",
+    buildBoostButton(r, addBoost<StoveInstantBoost>(boosts, -76), "boost_instant_cook",
                      "This_Power_up_will_use_for_instant_cooking", "Unlocks at level 12", "Instant cook");
-    buildBoostButton(r, addBoost<CustomerBoost>(boosts, 70), "boost_no_angry",
+    buildBoostButton(r, addBoost<CustomerBoost>(boosts, 76), "boost_no_angry",
                      "This_Power_up_will_not_let_any_customer_get_angry", "Unlocks at level 14", "Happy guests");
-    buildBoostButton(r, addBoost<DoubleCoinsBoost>(boosts, 210), "boost_double_coins",
+    buildBoostButton(r, addBoost<DoubleCoinsBoost>(boosts, 228), "boost_double_coins",
                      "This_Power_up_will_give_you_double_coins", "Unlocks at level 15", "Double coins");
     // Play, and from level 3 the upgrade button beside it.
-    auto& play = button(scr, "PlayButton", {0, 250}, {260, 84}, "button_green",
+    auto& play = button(scr, "PlayButton", {0, 236}, {260, 80}, "button_green",
                         call(map, [](LevelManager& m) { m.clickOnPlayButtonOfTargetScreen(); }), "Play", 40);
     map.playButton = &play;
-    map.placeOfPlayButton = &node(scr, "PlayPlace", {140, 250}, {1, 1});
-    auto& up = button(scr, "UpgradeButton", {-150, 250}, {240, 84}, "button",
+    map.placeOfPlayButton = &node(scr, "PlayPlace", {140, 236}, {1, 1});
+    auto& up = button(scr, "UpgradeButton", {-150, 236}, {240, 80}, "button",
                       call(map, [](LevelManager& m) { m.clickOnUpgradeButton(); }), "Upgrade", 34);
     auto& mark = picture(up, "Mark", "exclamation", {110, -36}, {44, 44});
     up.setAsFirstSibling();  // child 0 of the button is the mark
     mark.setAsFirstSibling();
     auto& anim = mark.addComponent<eng::Animator>();
-    anim.states.push_back({0, {"pulse", {"exclamation", "star"}, 3, true}});
+    anim.states.push_back({0, {"pulse", {"exclamation", "sparkle"}, 3, true}});
     auto& handler = mark.addComponent<ExclaimationAnimationHandler>();
     handler.upgradeItemManager = r.upgrades;
     up.setActive(false);
@@ -633,7 +633,7 @@ void buildUpgradeWindow(GameObject& popups, Refs& r) {
         caption = &value(node(part, "Caption", {-180, 0}, {200, 40}), "", 24, kInk, 0);
         for (int i = 0; i < 2; ++i) {
             const float x = i == 0 ? -10.f : 170.f;
-            icons[static_cast<size_t>(i)] = picture(part, "Icon" + std::to_string(i), "stove", {x - 40, 0}, {56, 56})
+            icons[static_cast<size_t>(i)] = picture(part, "Icon" + std::to_string(i), "stove", {x - 40, 0}, {64, 48})
                                                 .getComponent<eng::Image>();
             nums[static_cast<size_t>(i)] = &value(node(part, "Value" + std::to_string(i), {x + 20, 0}, {60, 50}), "0", 34,
                                                   kInk, 0);

@@ -102,8 +102,8 @@ void UpgradeItemsManager::commonInformationForUpgradedItem() {
         show(quatityInformationPart, true);
         for (size_t i = 0; i < 2; ++i) {
             if (auto* img = quantityImageOfDialogue[i].get()) {
+                // The row keeps the icon box of the scene: native sizes differ a lot between sprites.
                 img->sprite = item->quantityImage[std::min(i, item->quantityImage.size() - 1)];
-                img->setNativeSize();
             }
         }
         if (textQuantityOfDialogue[0]) textQuantityOfDialogue[0]->text = std::to_string(item->quantityFrom);
@@ -115,7 +115,6 @@ void UpgradeItemsManager::commonInformationForUpgradedItem() {
         for (size_t i = 0; i < 2; ++i) {
             if (auto* img = advatageImageOfDialogue[i].get()) {
                 img->sprite = item->advantageImage[std::min(i, item->advantageImage.size() - 1)];
-                img->setNativeSize();
             }
         }
         if (textAdvantageOfDialogue[0]) textAdvantageOfDialogue[0]->text = std::to_string(item->advantageFrom);
