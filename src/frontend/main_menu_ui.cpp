@@ -23,6 +23,8 @@ constexpr std::string_view kBoostProducts[] = {GC::noBurnBoostName, GC::instantC
 void MainMenuUI::start() {
     // With no consent screen yet, the menu starts the services it reads.
     RemoteValues::Instance().iniliaze();
+    if (levelSelectionScreen)
+        if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) map->setUpMap();
     mOfferService::reloadFromFile();
     SetUpIndicationOffer();
     if (sound) sound->sprite = soundImages[eng::prefs().getInt(GC::soundStatus, 1) == 1 ? 0 : 1];

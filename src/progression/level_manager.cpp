@@ -30,7 +30,11 @@ constexpr BoostStage kBoostStages[] = {{3, 1, 1, 0.25f}, {8, 1, 2, 0.5f}, {15, 1
 
 void LevelManager::awake() {}
 
-void LevelManager::start() {
+void LevelManager::start() { setUpMap(); }
+
+void LevelManager::setUpMap() {
+    if (setUp_) return;
+    setUp_ = true;
     if (stored(GC::key(GC::levelNumber, 10)) == 1 && VIPButton) VIPButton->setActive(true);
     if (stored(GC::key(GC::levelNumber, 35)) == 1) {
         if (levelBonus) levelBonus->setActive(true);

@@ -111,11 +111,17 @@ public:
     void ShowWhyLevelCantOpen(int requiredKeys, bool isLevel);
     void BuyUsingGems();
 
+    // What the map does once when it is created: the VIP and bonus entries by progress, the
+    // coins statistic and the boost-use achievements. Runs at the menu's start even while the
+    // map screen is hidden.
+    void setUpMap();
+
     // The level chosen as current by the last draw (index into `level`).
     int currentIndex() const { return currentIndex_; }
 
 private:
     int currentIndex_ = 1;
+    bool setUp_ = false;
     bool loading_ = false;
 };
 
