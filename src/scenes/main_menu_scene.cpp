@@ -58,7 +58,8 @@ GameObject& picture(GameObject& parent, std::string name, std::string sprite, Ve
 
 // A label showing the text of a localization key.
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color = kInk) {
-    auto& t = o.addComponent<eng::Text>(LocalizationManager::lookup(key), size);
+    // An empty key is a label that code fills later.
+    auto& t = o.addComponent<eng::Text>(key.empty() ? std::string() : LocalizationManager::lookup(key), size);
     t.color = color;
     return t;
 }
@@ -377,7 +378,6 @@ void buildTargetScreen(GameObject& popups, Refs& r) {
     map.sideTarget = rule.getComponent<eng::Image>();
     auto& st = node(scr, "Statement", {0, 40}, {680, 60});
     map.notificationText = &text(st, "", 28);
-    map.notificationText->text.clear();
     // Boosts.
     auto& boosts = node(scr, "Boosts", {0, 118}, {640, 110});
     r.boosts = &boosts.addComponent<BoostsManager>();
