@@ -33,7 +33,7 @@ static void BM_FrameWithThousandTweensAndRoutines(benchmark::State& state) {
     Engine engine(headless());
     auto& root = engine.world.activeScene().createRoot("Root");
     for (int i = 0; i < 1000; ++i) {
-        auto& g = root.addChild("T" + std::to_string(i));
+        auto& g = root.addChild(std::string("T").append(std::to_string(i)));
         auto& w = g.addComponent<Waiter>();
         w.startRoutine(w.loop());
     }

@@ -1,10 +1,9 @@
 #include "core/sound_manager.h"
 
+#include "core/game_constants.h"
 #include "core/sound_synth.h"
 
 namespace {
-constexpr const char* kSoundStatusKey = "SoundStatus";
-constexpr const char* kMusicStatusKey = "MusicStatus";
 // A track stored under this name is mixed quieter than the others.
 constexpr const char* kQuietTrackName = "musicAudioSource";
 constexpr float kQuietTrackVolume = 0.7f;
@@ -52,8 +51,8 @@ std::vector<std::string> SoundManager::clipsOf(std::string_view field) { return 
 
 void SoundManager::awake() { claim(*this); }
 
-bool SoundManager::soundOn() { return eng::prefs().getInt(kSoundStatusKey, 1) == 1; }
-bool SoundManager::musicOn() { return eng::prefs().getInt(kMusicStatusKey, 1) == 1; }
+bool SoundManager::soundOn() { return eng::prefs().getInt(GameConstants::soundStatus, 1) == 1; }
+bool SoundManager::musicOn() { return eng::prefs().getInt(GameConstants::musicStatus, 1) == 1; }
 
 void SoundManager::playMusic() {
     if (musicOn()) musicAudioSource.play();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -1103,24 +1104,37 @@ void fadeEdges(std::vector<float>& s, double inSeconds, double outSeconds) {
 
 // The loops below are written with plain operators and pointers: they run over every sample,
 // and in a debug build each library call would be a real call.
-float peakOf(const std::vector<float>& s) {
-    // Eight running maxima keep the loop free of one long dependency chain.
-    float lanes[8] = {};
+struct Level {
+    float peak;
+    double rms;
+};
+
+Level levelOf(const std::vector<float>& s) {
+    // Magnitudes compared as the bits of non-negative floats, which order like integers; eight
+    // lanes keep the loop free of one long dependency chain.
+    uint32_t top[8] = {};
+    double squares[8] = {};
     const float* p = s.data();
     const size_t n = s.size();
     size_t i = 0;
     for (; i + 8 <= n; i += 8)
         for (int j = 0; j < 8; ++j) {
-            const float a = p[i + j] < 0 ? -p[i + j] : p[i + j];
-            lanes[j] = a > lanes[j] ? a : lanes[j];
+            const uint32_t bits = std::bit_cast<uint32_t>(p[i + j]) & 0x7fffffffu;
+            top[j] = bits > top[j] ? bits : top[j];
+            squares[j] += static_cast<double>(p[i + j]) * p[i + j];
         }
-    float m = 0;
     for (; i < n; ++i) {
-        const float a = p[i] < 0 ? -p[i] : p[i];
-        m = a > m ? a : m;
+        const uint32_t bits = std::bit_cast<uint32_t>(p[i]) & 0x7fffffffu;
+        top[0] = bits > top[0] ? bits : top[0];
+        squares[0] += static_cast<double>(p[i]) * p[i];
     }
-    for (float l : lanes) m = l > m ? l : m;
-    return m;
+    uint32_t peakBits = 0;
+    double sum = 0;
+    for (int j = 0; j < 8; ++j) {
+        peakBits = top[j] > peakBits ? top[j] : peakBits;
+        sum += squares[j];
+    }
+    return {std::bit_cast<float>(peakBits), n ? std::sqrt(sum / n) : 0.0};
 }
 
 std::vector<int16_t> toPcm(const std::vector<float>& s, float scale) {
@@ -1140,15 +1154,11 @@ std::vector<int16_t> toPcm(const std::vector<float>& s, float scale) {
 
 // Scales a clip to `peak` of full scale, and loud ones down to `maxRms` on average.
 std::vector<int16_t> finish(const std::vector<float>& s, double peak, double maxRms) {
-    const float top = peakOf(s);
-    if (top <= 0) return std::vector<int16_t>(s.size());
-    double scale = peak * 32767.0 / top;
-    if (maxRms > 0 && !s.empty()) {
-        double sum = 0;
-        for (float x : s) sum += static_cast<double>(x) * x;
-        const double rms = std::sqrt(sum / s.size()) * scale / 32767.0;
-        if (rms > maxRms) scale *= maxRms / rms;
-    }
+    const Level level = levelOf(s);
+    if (!(level.peak > 0)) return std::vector<int16_t>(s.size());
+    double scale = peak * 32767.0 / level.peak;
+    const double rms = level.rms * scale / 32767.0;
+    if (maxRms > 0 && rms > maxRms) scale *= maxRms / rms;
     return toPcm(s, static_cast<float>(scale));
 }
 
