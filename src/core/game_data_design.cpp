@@ -49,6 +49,30 @@ struct BandDesign {
     bool bonus = false;
 };
 
+// Restaurant 0's kitchen items, as indices into its kitchen's unlockItemsbyLevel: 0 tomato
+// salad, 1 lettuce salad, 2 ketchup, 3 fish sauce, each opened a level before its dish tier
+// is ordered (its hint plays there). Every later level of the restaurant lists the item again,
+// so a level started directly still has it.
+constexpr std::array<int, 4> kR0ItemFrom{3, 4, 5, 7};
+constexpr size_t r0UnlockCount(int first, int last) {
+    size_t n = 0;
+    for (int level = first; level <= last; ++level)
+        for (int from : kR0ItemFrom) n += from <= level ? 1 : 0;
+    return n;
+}
+template <int First, int Last>
+constexpr std::array<UnlockAt, r0UnlockCount(First, Last)> r0Unlocks() {
+    std::array<UnlockAt, r0UnlockCount(First, Last)> out{};
+    size_t n = 0;
+    for (int level = First; level <= Last; ++level)
+        for (int item = 0; item < static_cast<int>(kR0ItemFrom.size()); ++item)
+            if (kR0ItemFrom[static_cast<size_t>(item)] <= level) out[n++] = {level, item};
+    return out;
+}
+constexpr auto kR0Unlocks1 = r0Unlocks<1, 5>();
+constexpr auto kR0Unlocks2 = r0Unlocks<6, 10>();
+constexpr auto kR0Unlocks3 = r0Unlocks<11, 20>();
+
 constexpr Limit C = Limit::Customers;
 constexpr Limit T = Limit::Time;
 constexpr Goal kCoins = Goal::Coins;
@@ -64,14 +88,15 @@ constexpr Goal kThumbs = Goal::ThumbsUp;
 const std::array<BandDesign, 24> kBands{{
     // Restaurant 0: levels 1-20.
     {0, 1, 5, "A1 B1 A2@3 B2@4", 1, 1, 90, 85, 1,
-     {{{C, 5, 7, kCoins, 60, 0}, {C, 6, 8, kDishes, 70, 0}, {T, 80, 90, kCoins, 55, 0}}}, {}},
+     {{{C, 5, 7, kCoins, 60, 0}, {C, 6, 8, kDishes, 70, 0}, {T, 80, 90, kCoins, 55, 0}}},
+     kR0Unlocks1},
     {0, 6, 10, "A3@6 B3@8", 1, 2, 85, 80, 1,
      {{{C, 7, 9, kCoins, 65, 0}, {T, 90, 100, kDishes, 65, 0}, {C, 8, 10, kThumbs, 75, kRotate}}},
-     {}},
+     kR0Unlocks2},
     {0, 11, 20, "", 1, 2, 80, 72, 1,
      {{{C, 9, 12, kCoins, 70, 0}, {T, 100, 130, kDishes, 70, kRotate},
        {C, 10, 14, kThumbs, 80, kRotate}}},
-     {}},
+     kR0Unlocks3},
     // Restaurant 1: levels 21-40.
     {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 90, 85, 1,
      {{{C, 6, 8, kCoins, 60, 0}, {C, 7, 9, kDishes, 65, 0}, {T, 90, 100, kCoins, 60, kRotate}}},

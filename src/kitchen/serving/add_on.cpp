@@ -35,6 +35,7 @@ void AddOn::makeCopy(bool playClip) {
     if (playClip) ItemAnimation::playOn(&tray);
     auto& clone = eng::instantiate(tray, &tray, tray.position());
     clone.localRotation = 0;
+    clone.name = tray.name + "Copy";
     cloneObject = eng::Ref<eng::GameObject>(&clone);
     auto* copy = clone.getComponent<AddOn>();
     if (!copy) return;

@@ -18,6 +18,7 @@ void Bun::onClick() {
     auto& tray = gameObject();
     auto& clone = eng::instantiate(tray, parent ? parent.get() : tray.parent(), tray.position());
     clone.localRotation = 0;
+    clone.name = tray.name + "Copy";
     bunObjects = eng::Ref<eng::GameObject>(&clone);
     if (auto* img = clone.getComponent<eng::Image>()) {
         img->sprite = bunImages;

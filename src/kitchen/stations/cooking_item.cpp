@@ -45,6 +45,7 @@ void CookingItem::makeCopy() {
     auto& tray = gameObject();
     auto& clone = eng::instantiate(tray, tray.parent(), tray.position());
     clone.localRotation = 0;
+    clone.name = tray.name + "Copy";
     itemClone = eng::Ref<eng::GameObject>(&clone);
     auto* copy = clone.getComponent<CookingItem>();
     if (!copy) return;

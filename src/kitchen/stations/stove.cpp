@@ -1,9 +1,15 @@
 #include "kitchen/stations/stove.h"
 
+#include "kitchen/stations/cooking_item.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
 eng::GameObject* Stove::timerFill() const { return timer ? timer->child(0) : nullptr; }
+
+void Stove::onClick() {
+    if (auto* item = itemOnStove.get())
+        if (auto* food = item->getComponent<CookingItem>()) food->onClick();
+}
 
 void Stove::hideTimer() {
     if (timer) timer->setActive(false);

@@ -45,6 +45,9 @@ public:
     virtual void doFreeStoves();
 
     bool wantsUpdate() const override { return false; }
+    // A tap on the stove is a tap on the food on it (a bigger target than the food).
+    bool acceptsTaps() const override { return true; }
+    void onClick() override;
 
     // Helpers for the stove kinds and for CookingItem::doFreeStove.
     eng::GameObject* timerFill() const;  // the gauge's first child
