@@ -1,0 +1,666 @@
+// The gameplay scene: which objects it holds, where, and with which design-time values.
+#include "scenes/gameplay_scene.h"
+
+#include <functional>
+
+#include "core/combo.h"
+#include "core/customer.h"
+#include "core/customer_manager.h"
+#include "core/game_constants.h"
+#include "core/game_manager.h"
+#include "core/items_economy.h"
+#include "core/products_game.h"
+#include "core/sound_manager.h"
+#include "core/targeted_script.h"
+#include "core/timer_or_customer.h"
+#include "core/ui_manager.h"
+#include "frontend/daily_task_manager.h"
+#include "frontend/localized_text.h"
+#include "frontend/offer_pack_manager.h"
+#include "frontend/shop.h"
+#include "kitchen/serving/dessert_holder_manager.h"
+#include "kitchen/serving/glass_holder_manager.h"
+#include "kitchen/serving/indian_dishes_holder_manager.h"
+#include "kitchen/stations/cake_maker.h"
+#include "kitchen/stations/cup_cakes.h"
+#include "kitchen/stations/hummus_making.h"
+#include "kitchen/stations/jicer_soda_manager.h"
+#include "kitchen/stations/juicer.h"
+#include "kitchen/stations/pie_maker.h"
+#include "kitchen/stations/sweet_strawberry_making.h"
+#include "platform/engine.h"
+#include "platform/scenario.h"
+#include "platform/ui.h"
+#include "progression/achievement_manager.h"
+#include "progression/game_complete.h"
+#include "progression/power_up.h"
+#include "progression/tutorial.h"
+#include "scenes/kitchen_builder.h"
+
+using eng::Color;
+using eng::GameObject;
+using eng::Image;
+using eng::Ref;
+using eng::Text;
+using eng::Vec2;
+
+namespace {
+
+// ---------------------------------------------------------------- design values
+
+constexpr int kRestaurants = 6;
+constexpr float kHudY = 30;
+constexpr float kHudHeight = 60;
+constexpr float kSeatY = 250;
+constexpr float kCounterY = 340;
+// First four seats spread over the room; the last two only fill when more guests overlap.
+constexpr float kSeatX[] = {170, 490, 810, 1130, 330, 970};
+constexpr int kPoolCustomers = 9;
+constexpr float kWalkSpeed = 380;  // design units a second
+constexpr Vec2 kStartPoint{1420, kSeatY};
+constexpr Vec2 kWayOut{-140, kSeatY};
+constexpr int kBubbles = 3;
+constexpr int kIconsPerBubble = 5;
+constexpr float kBubbleGap = 44;
+constexpr float kComboWindow = 3;
+constexpr int kComboSteps = 5;
+constexpr int kPowerUpSlots = 4;
+constexpr const char* kTargetSprites[] = {"coin", "plate", "thumbs_up"};
+constexpr const char* kSideRuleSprites[] = {"", "rule_no_burn", "rule_no_trash", "rule_no_angry"};
+constexpr const char* kPowerUpSprites[] = {"power_no_angry", "power_no_burn", "power_instant", "power_double"};
+
+const Color kInk = Color::rgb(74, 44, 26);
+const Color kGold = Color::rgb(255, 214, 90);
+const Color kWhite{1, 1, 1, 1};
+
+// ---------------------------------------------------------------- building helpers
+
+GameObject& node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size = {0, 0}) {
+    auto& g = parent.addChild(name);
+    g.localPosition = pos;
+    g.size = size;
+    return g;
+}
+
+Image& image(GameObject& g, const std::string& sprite, bool takesTaps = false) {
+    return g.addComponent<Image>(sprite, takesTaps);
+}
+
+Text& label(GameObject& g, const std::string& text, float size, Color color = kWhite, bool outline = true) {
+    auto& t = g.addComponent<Text>(text, size);
+    t.color = color;
+    t.bold = true;
+    t.wrap = false;
+    if (outline) {
+        t.outline = Color::rgb(40, 24, 14);
+        t.outlineWidth = 2;
+    }
+    return t;
+}
+
+GameObject& button(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                   const std::string& caption, std::function<void()> handler) {
+    auto& b = node(parent, name, pos, size);
+    image(b, sprite, true);
+    b.addComponent<eng::Button>(std::move(handler));
+    if (!caption.empty()) label(node(b, "Label", {0, 0}, size), caption, 26);
+    return b;
+}
+
+// A dialog panel under a dim overlay that takes the taps behind it; both start hidden.
+GameObject& dialogPanel(GameObject& overlay, const std::string& name, Vec2 size) {
+    auto& panel = node(overlay, name, {0, 0}, size);
+    image(panel, "panel");
+    panel.setActive(false);
+    return panel;
+}
+
+GameObject& overlay(GameObject& root, const std::string& name) {
+    auto& o = node(root, name, {eng::kDesignWidth / 2, eng::kDesignHeight / 2}, {eng::kDesignWidth, eng::kDesignHeight});
+    image(o, "dim", true);
+    o.setActive(false);
+    return o;
+}
+
+Text& panelText(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize) {
+    auto& t = label(node(panel, name, pos, size), text, fontSize, kInk, false);
+    t.wrap = true;
+    return t;
+}
+
+// ---------------------------------------------------------------- parts of the scene
+
+struct Built {
+    GameManager* gm = nullptr;
+    UiMAnager* ui = nullptr;
+    CustomerManager* customers = nullptr;
+    GameObject* targetPayPoint = nullptr;
+};
+
+void buildBackground(GameObject& root, GameManager& gm) {
+    for (int r = 0; r < kRestaurants; ++r) {
+        auto& bg = node(root, "Restaurant" + std::to_string(r), {eng::kDesignWidth / 2, eng::kDesignHeight / 2},
+                        {eng::kDesignWidth, eng::kDesignHeight});
+        image(bg, "restaurant_wall_" + std::to_string(r));
+        bg.setActive(false);
+        gm.bg.emplace_back(&bg);
+    }
+}
+
+void buildCustomers(GameObject& seatsRoot, GameObject& root, Built& b) {
+    auto& cm = root.addComponent<CustomerManager>();
+    cm.gameManager = b.gm;
+    b.gm->customerManager = &cm;
+    b.customers = &cm;
+
+    auto& points = node(root, "Points", {0, 0});
+    auto& start = node(points, "Start", kStartPoint);
+    auto& wayOut = node(points, "WayOut", kWayOut);
+
+    int seatIndex = 0;
+    for (float x : kSeatX) {
+        auto& seat = node(seatsRoot, "Seat" + std::to_string(seatIndex++), {x, kSeatY}, {96, 96});
+        auto& chair = node(seat, "Chair", {0, 26}, {84, 84});
+        image(chair, "seat").color = Color{1, 1, 1, 0.85f};
+        auto& stay = seat.addComponent<CustomerStayPosition>();
+        stay.timeToReachPosition = (kStartPoint.x - x) / kWalkSpeed;
+        stay.timeToOutPosition = (x - kWayOut.x) / kWalkSpeed;
+        cm.customerStayPosition.emplace_back(&stay);
+    }
+
+    for (int i = 0; i < kPoolCustomers; ++i) {
+        auto& c = node(root, "Customer" + std::to_string(i), kStartPoint, {110, 110});
+        auto& who = c.addComponent<Customer>();
+        who.customerManager = &cm;
+        who.isMan = i % 2 == 0;
+        std::string look = "customer_" + std::to_string(i % 6);
+        who.bodySprites = {look, "customer_happy", "customer_angry"};
+        who.imagesOfTarget = {kTargetSprites[0], kTargetSprites[1], kTargetSprites[2]};
+
+        auto& body = node(c, "Body", {0, 0}, {110, 110});
+        auto& anim = body.addComponent<eng::Animator>();
+        anim.parameterName = "Customer State";
+        node(body, "Shadow", {0, 50}, {80, 16});
+        image(node(body, "Sprite", {0, 0}, {104, 104}), look);
+        who.body = &body;
+
+        auto& back = node(c, "Patience", {0, 66}, {96, 16});
+        image(back, "bar_back");
+        back.setActive(false);
+        auto& bar = node(back, "Bar", {0, 0}, {90, 10});
+        auto& fill = image(bar, "bar_fill");
+        fill.fillMethod = eng::FillMethod::Horizontal;
+        who.patienceBar = &fill;
+
+        auto& box = node(c, "OrderBox", {0, -84}, {160, 140});
+        box.localScale = {0.3f, 0.3f};
+        box.setActive(false);
+        who.orderBox = &box;
+        for (int k = 0; k < kBubbles; ++k) {
+            auto& bubble = node(box, "Bubble" + std::to_string(k), {0, -kBubbleGap * static_cast<float>(k)}, {150, 40});
+            image(bubble, "bubble");
+            bubble.setActive(false);
+            for (int j = 0; j < kIconsPerBubble; ++j) {
+                auto& icon = node(bubble, "Icon" + std::to_string(j), {0, 0}, {30, 30});
+                image(icon, "");
+                icon.addComponent<IngridientName>();
+                icon.setActive(false);
+            }
+            who.orders.emplace_back(&bubble);
+        }
+
+        auto& iconHome = node(c, "TargetHome", {-54, -34});
+        auto& target = node(c, "TargetIcon", {-54, -34}, {36, 36});
+        who.targetedImage = &image(target, kTargetSprites[0]);
+        auto& sparkle = node(target, "Sparkle", {0, 0}, {36, 36});
+        sparkle.addComponent<eng::ParticleBurst>().playOnEnable = true;
+        sparkle.setActive(false);
+        target.setActive(false);
+        who.positionsOfMoveTargetImages = {Ref<GameObject>(&iconHome), Ref<GameObject>(&iconHome),
+                                           Ref<GameObject>(b.targetPayPoint)};
+
+        auto& textHome = node(c, "CoinsHome", {0, -24});
+        auto& textUp = node(c, "CoinsUp", {0, -110});
+        auto& coins = node(c, "CoinsText", {0, -24}, {120, 36});
+        who.coinsText = &label(coins, "+0", 30, kGold);
+        coins.setActive(false);
+        who.textPositions = {Ref<GameObject>(&textUp), Ref<GameObject>(&textHome)};
+
+        auto& burst = node(c, "CoinsParticles", {0, -20}, {40, 40});
+        auto& particles = burst.addComponent<eng::ParticleBurst>();
+        particles.sprite = "coin";
+        particles.playOnEnable = true;
+        burst.setActive(false);
+        who.coinsParticles = &burst;
+
+        who.positionsOfCustomer = {Ref<GameObject>(&wayOut), Ref<GameObject>(&start)};
+        c.setActive(false);
+        cm.customer.emplace_back(&who);
+    }
+}
+
+void buildCounter(GameObject& root) {
+    auto& decider = root.addComponent<TableDecider>();
+    const char* looks[] = {"counter", "counter_stone"};
+    for (int i = 0; i < 2; ++i) {
+        auto& table = node(root, "Table" + std::to_string(i), {eng::kDesignWidth / 2, kCounterY}, {eng::kDesignWidth, 44});
+        image(table, looks[i]);
+        table.setActive(false);
+        decider.tables.emplace_back(&table);
+    }
+}
+
+// The managers of the later kitchens that this restaurant's kitchen did not make.
+void fillMissingKitchenManagers(GameObject& root, GameManager& gm) {
+    auto add = [&root](auto& ref, const char* name) {
+        using T = std::remove_reference_t<decltype(*ref)>;
+        if (!ref) ref = &node(root, name, {0, 0}).template addComponent<T>();
+    };
+    add(gm.glassHolderManager, "GlassHolderManager");
+    add(gm.dessertHolderManager, "DessertHolderManager");
+    add(gm.juicer, "Juicer");
+    add(gm.cakeMaker, "CakeMaker");
+    add(gm.hummuseMaker, "HummusMaking");
+    add(gm.sweetStrawberryMaker, "SweetStrawberryMaking");
+    add(gm.juicer_Soda_Mangaer, "Jicer_Soda_Manager");
+    add(gm.cupCakes, "CupCakes");
+}
+
+void buildHud(GameObject& hud, Built& b) {
+    GameManager& gm = *b.gm;
+    UiMAnager& ui = *b.ui;
+    Ref<UiMAnager> uiRef(&ui);
+    Ref<GameManager> gmRef(&gm);
+
+    gm.gamePlayUI = &hud;
+    auto& bar = node(hud, "Bar", {eng::kDesignWidth / 2, kHudY}, {eng::kDesignWidth, kHudHeight});
+    image(bar, "panel_dark");
+
+    button(hud, "PauseButton", {40, kHudY}, {52, 52}, "pause", "", [uiRef] {
+        if (uiRef) uiRef->clickOnPauseButton();
+    });
+
+    // Clock, or customers still to come.
+    auto& clock = node(hud, "Clock", {150, kHudY}, {120, 50});
+    auto& timer = clock.addComponent<TimerOrCustomer>();
+    timer.uiManager = &ui;
+    timer.customerOrTimerSprite = {"clock", "customer_0"};
+    timer.timeToAdd = 40;
+    timer.customerOfTimer = &image(node(clock, "Icon", {-34, 0}, {42, 42}), "clock");
+    auto& value = label(node(clock, "Value", {22, 0}, {70, 44}), "0", 30);
+    value.hAlign = eng::HAlign::Left;
+    timer.textOfTask = &value;
+    ui.timerOrCustomer = &timer;
+
+    // Target bar.
+    auto& target = node(hud, "Target", {380, kHudY}, {280, 50});
+    auto& ts = target.addComponent<TargetedScript>();
+    ts.uiManager = &ui;
+    ts.targetIconSprite = {kTargetSprites[0], kTargetSprites[1], kTargetSprites[2]};
+    for (auto* s : kSideRuleSprites) ts.sideTargetSprites.emplace_back(s);
+    auto& icon = node(target, "Icon", {-118, 0}, {42, 42});
+    ts.targetedIcon = &image(icon, kTargetSprites[0]);
+    b.targetPayPoint = &icon;
+    image(node(target, "BarBack", {30, 0}, {220, 28}), "bar_back");
+    auto& fill = image(node(target, "BarFill", {30, 0}, {214, 22}), "bar_fill_gold");
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    ts.fillBar = &fill;
+    auto& current = label(node(target, "Current", {4, 0}, {100, 30}), "0", 24);
+    current.hAlign = eng::HAlign::Right;
+    ts.targetCurrentText = &current;
+    auto& total = label(node(target, "Total", {58, 0}, {100, 30}), "/0", 24);
+    total.hAlign = eng::HAlign::Left;
+    ts.targetTotalText = &total;
+    auto& bonusCurrent = node(target, "BonusCurrent", {30, 0}, {200, 30});
+    ts.bonus_TargetCurrentText = &label(bonusCurrent, "0", 24);
+    bonusCurrent.setActive(false);
+    auto& side = node(hud, "SideRule", {560, kHudY}, {46, 46});
+    ts.sideTargetImage = &image(side, "");
+    side.setActive(false);
+    ui.targetedScript = &ts;
+
+    // Combo meter: a countdown circle and one star per step.
+    auto& comboRoot = node(hud, "Combo", {640, kHudY}, {48, 48});
+    auto& combo = comboRoot.addComponent<Combo>();
+    combo.uiManager = &ui;
+    combo.comboTimer = kComboWindow;
+    image(node(comboRoot, "Back", {0, 0}, {46, 46}), "circle_back");
+    auto& circle = image(node(comboRoot, "Circle", {0, 0}, {40, 40}), "radial_fill");
+    circle.fillMethod = eng::FillMethod::Radial360;
+    circle.fillAmount = 0;
+    circle.color = kGold;
+    for (int i = 0; i < kComboSteps; ++i) {
+        auto& star = node(comboRoot, "Step" + std::to_string(i), {44 + 22 * static_cast<float>(i), 0}, {22, 22});
+        image(star, "star");
+        star.setActive(false);
+        combo.comboCounterImages.emplace_back(&star);
+    }
+    ui.combo = &combo;
+
+    // Wallet: coins and gems (the bar is the coin label's grandparent).
+    auto& wallet = node(hud, "Wallet", {0, 0});
+    auto& coinsGroup = node(wallet, "Coins", {1000, kHudY}, {130, 44});
+    gm.coinsForShowOnBar = &image(node(coinsGroup, "Icon", {-46, 0}, {38, 38}), "coin");
+    auto& coinsText = label(node(coinsGroup, "Value", {20, 0}, {90, 40}), "0", 26);
+    coinsText.hAlign = eng::HAlign::Left;
+    gm.textForCoins = &coinsText;
+    auto& gemsGroup = node(wallet, "Gems", {1145, kHudY}, {110, 44});
+    gm.gemsForShowOnBar = &image(node(gemsGroup, "Icon", {-38, 0}, {36, 36}), "gem");
+    auto& gemsText = label(node(gemsGroup, "Value", {22, 0}, {70, 40}), "0", 26);
+    gemsText.hAlign = eng::HAlign::Left;
+    gm.textForGems = &gemsText;
+
+    auto& ad = button(hud, "AdButton", {1245, kHudY}, {46, 46}, "ad_button", "", [gmRef] {
+        if (gmRef) gmRef->clickOnAdsButton();
+    });
+    auto& adAnim = ad.addComponent<eng::Animator>();
+    adAnim.states.push_back({0, eng::AnimationClip{"attention", {"ad_button", "ad_button_glow"}, 3, true}});
+    gm.adButton = &ad;
+
+    // Power-up bar and the auto-serve button, under the wallet.
+    auto& power = node(hud, "PowerUps", {0, 0});
+    auto& pu = power.addComponent<PowerUp>();
+    pu.gameManager = &gm;
+    gm.powerUps = &pu;
+    for (int i = 0; i < kPowerUpSlots; ++i)
+        pu.positions.emplace_back(&node(power, "Slot" + std::to_string(i), {960 + 52 * static_cast<float>(i), 92}));
+    for (int i = 0; i < 4; ++i) {
+        auto& p = node(power, "PowerUp" + std::to_string(i), {eng::kDesignWidth / 2, eng::kDesignHeight / 2}, {44, 44});
+        image(p, kPowerUpSprites[i]);
+        p.setActive(false);
+        pu.powerUpImages.emplace_back(&p);
+    }
+    auto& autoServe = node(hud, "AutoServe", {1230, 96}, {56, 56});
+    image(autoServe, "auto_serve", true);
+    auto& boost = autoServe.addComponent<AutoServeCustomerBoost>();
+    boost.powerUp = &pu;
+    boost.textForNumberOfBoosts = &label(node(autoServe, "Count", {20, 20}, {30, 24}), "+", 18);
+    pu.autoServe = &boost;
+    Ref<AutoServeCustomerBoost> boostRef(&boost);
+    autoServe.addComponent<eng::Button>([boostRef] {
+        if (boostRef) boostRef->clickOnPowerUp();
+    });
+
+    // Bonus level: its header and the two rows of strikes.
+    auto& header = node(hud, "BonusHeader", {eng::kDesignWidth / 2, 86}, {260, 36});
+    label(header, "BONUS LEVEL", 28, kGold);
+    header.setActive(false);
+    gm.bonusLevelHeader = &header;
+    auto& angryRow = node(hud, "AngryStrikes", {90, 92}, {130, 40});
+    auto& trashRow = node(hud, "TrashStrikes", {240, 92}, {130, 40});
+    for (int i = 0; i < 3; ++i) {
+        image(node(angryRow, "Strike" + std::to_string(i), {-40 + 40 * static_cast<float>(i), 0}, {34, 34}),
+              "customer_angry");
+        image(node(trashRow, "Strike" + std::to_string(i), {-40 + 40 * static_cast<float>(i), 0}, {34, 34}), "trash_bin");
+    }
+    gm.angryCustomerUI = &angryRow;
+    gm.trashUI = &trashRow;
+    gm.iconAngryCustomer_off = "strike_off";
+    gm.iconTrash_off = "strike_off";
+    bool bonus = eng::prefs().getInt(GameConstants::bunusLevelCheck, 0) == 1;
+    angryRow.setActive(bonus);
+    trashRow.setActive(bonus);
+}
+
+void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
+    GameManager& gm = *b.gm;
+    UiMAnager& ui = *b.ui;
+    Ref<UiMAnager> uiRef(&ui);
+    Ref<GameManager> gmRef(&gm);
+
+    // Pause and leave-level dialogs share one overlay.
+    auto& pauseOverlay = overlay(root, "PauseOverlay");
+    auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {440, 300});
+    panelText(pause, "Title", {0, -96}, {400, 50}, "Paused", 40);
+    Ref<GameObject> pauseRef(&pause);
+    button(pause, "Continue", {0, 0}, {260, 64}, "button_green", "Continue", [uiRef, pauseRef] {
+        if (uiRef && pauseRef) uiRef->clickOnContineuButton(*pauseRef);
+    });
+    button(pause, "Exit", {0, 88}, {260, 64}, "button_red", "Leave level", [uiRef] {
+        if (uiRef) uiRef->clickOnExitButton();
+    });
+    ui.pauseDialogue = &pause;
+
+    auto& leave = dialogPanel(pauseOverlay, "EnergyDialogue", {480, 320});
+    panelText(leave, "Title", {0, -106}, {440, 50}, "Leave the level?", 36);
+    panelText(leave, "Text", {0, -36}, {420, 70}, "Leaving costs 1 energy.", 26);
+    image(node(leave, "Energy", {0, 26}, {44, 44}), "energy");
+    Ref<GameObject> leaveRef(&leave);
+    button(leave, "Yes", {-110, 104}, {190, 64}, "button_red", "Leave", [uiRef] {
+        if (uiRef) uiRef->clickOnYesEnergyButton();
+    });
+    button(leave, "No", {110, 104}, {190, 64}, "button_green", "Stay", [uiRef, leaveRef] {
+        if (uiRef && leaveRef) uiRef->clickOnContineuButton(*leaveRef);
+    });
+    ui.energyDialogue = &leave;
+
+    // The offer of more time or more customers.
+    auto& warningOverlay = overlay(root, "WarningOverlay");
+    auto& warning = dialogPanel(warningOverlay, "WarningDialogue", {520, 380});
+    auto& heading = panelText(warning, "Heading", {0, -140}, {480, 50}, "Out of Time!", 38);
+    heading.gameObject().addComponent<LocalizedText>();
+    gm.warningHeading = &heading;
+    auto& offerText = panelText(warning, "Text", {0, -84}, {480, 50}, "Want 40 Seconds More?", 28);
+    offerText.gameObject().addComponent<LocalizedText>();
+    gm.warningdialogueText = &offerText;
+    gm.imageOfAlertDialogue = &image(node(warning, "Icon", {0, -10}, {80, 80}), "clock");
+    gm.iconOfAlertDialogue = {"clock", "customer_0"};
+    auto& price = node(warning, "Price", {0, 64}, {200, 44});
+    image(node(price, "Gem", {-40, 0}, {38, 38}), "gem");
+    auto& priceText = panelText(price, "Value", {20, 0}, {80, 44}, "30", 32);
+    priceText.hAlign = eng::HAlign::Left;
+    gm.priceOfWarningDialogue = &priceText;
+    button(warning, "Buy", {-120, 140}, {200, 64}, "button_green", "Buy", [gmRef] {
+        if (gmRef) gmRef->clickOnBuyButtonOfWarningDialogue();
+    });
+    button(warning, "No", {120, 140}, {200, 64}, "button_red", "No thanks", [gmRef] {
+        if (gmRef) gmRef->clickOnNoButtonOdWarningDialogue();
+    });
+    gm.warningDialogue = &warning;
+
+    // The in-level shop: what it sells comes with the shop.
+    auto& shopOverlay = overlay(root, "ShopOverlay");
+    auto& shop = dialogPanel(shopOverlay, "ShopDialogue", {520, 340});
+    shop.addComponent<Shop>();
+    panelText(shop, "Title", {0, -120}, {480, 50}, "Shop", 40);
+    panelText(shop, "Text", {0, -20}, {460, 110}, "Not enough gems.", 28);
+    button(shop, "Cross", {230, -140}, {56, 56}, "cross", "", [gmRef] {
+        if (gmRef) gmRef->clickOnCrossButtonOfShop();
+    });
+    gm.shopDialogue = &shop;
+
+    // Rate dialog.
+    auto& rateOverlay = overlay(root, "RateOverlay");
+    auto& rate = dialogPanel(rateOverlay, "RateDialogue", {520, 340});
+    panelText(rate, "Title", {0, -110}, {480, 60}, "Enjoying Six Kitchens?", 34);
+    button(rate, "Like", {-120, 0}, {200, 64}, "button_green", "Yes!", [gmRef] {
+        if (gmRef) gmRef->clickOnLikeButton();
+    });
+    button(rate, "DontLike", {120, 0}, {200, 64}, "button_red", "Not really", [gmRef] {
+        if (gmRef) gmRef->clickOnDontLikeButton();
+    });
+    button(rate, "NotNow", {0, 100}, {220, 56}, "button_grey", "Not now", [gmRef] {
+        if (gmRef) gmRef->clickOnNotNow();
+    });
+    gm.rateDialogue = &rate;
+
+    // Results.
+    auto& results = resultsRoot.addComponent<GameComplete>();
+    results.gameManager = &gm;
+    gm.gameComplete = &results;
+    Ref<GameComplete> resRef(&results);
+    auto& resultsOverlay = overlay(root, "ResultsOverlay");
+    auto addButtons = [&](GameObject& panel, bool next) {
+        float y = 130;
+        if (next)
+            button(panel, "Next", {-170, y}, {150, 60}, "button_green", "Next", [resRef] {
+                if (resRef) resRef->clickOnNext();
+            });
+        button(panel, "Replay", {next ? 0.f : -90.f, y}, {150, 60}, "button", "Replay", [resRef] {
+            if (resRef) resRef->clickOnReplay();
+        });
+        button(panel, "Home", {next ? 170.f : 90.f, y}, {150, 60}, "button_grey", "Home", [resRef] {
+            if (resRef) resRef->clickOnHome();
+        });
+    };
+    auto& win = dialogPanel(resultsOverlay, "LevelCompleteDialogue", {560, 380});
+    results.levelCompleteText = &panelText(win, "Text", {0, -50}, {520, 220}, "", 30);
+    addButtons(win, true);
+    results.levelCompleteDialogue = &win;
+    auto& fail = dialogPanel(resultsOverlay, "LevelFailDialogue", {560, 380});
+    results.levelFailText = &panelText(fail, "Text", {0, -50}, {520, 220}, "", 30);
+    addButtons(fail, false);
+    results.levelFailDialogue = &fail;
+    auto& over = dialogPanel(resultsOverlay, "LevelOverDialogue", {560, 380});
+    results.levelOverText = &panelText(over, "Text", {0, -50}, {520, 220}, "", 30);
+    addButtons(over, false);
+    results.levelOverDialogue = &over;
+
+    // Loading overlay.
+    auto& loading = overlay(root, "Loading");
+    label(node(loading, "Text", {0, -30}, {400, 60}), "Loading...", 40);
+    image(node(loading, "BarBack", {0, 40}, {420, 30}), "bar_back");
+    auto& loadFill = image(node(loading, "Bar", {0, 40}, {412, 22}), "bar_fill");
+    loadFill.fillMethod = eng::FillMethod::Horizontal;
+    loadFill.fillAmount = 0;
+    ui.loading = &loading;
+    ui.fillLoadingImage = &loadFill;
+}
+
+}  // namespace
+
+void buildGameplayScene(eng::Scene& scene) {
+    auto* eco = ItemsEconomy::instance();
+    int restaurant = eco ? eco->gpNumber : 0;
+
+    // Roots in drawing order; the controller's root comes first so that it sets the level up
+    // before any kitchen object starts.
+    auto& controller = scene.createRoot("GameManager");
+    auto& uiRoot = scene.createRoot("UIManager");
+    auto& background = scene.createRoot("Background");
+    auto& seats = scene.createRoot("Seats");
+    auto& customers = scene.createRoot("Customers");
+    auto& counter = scene.createRoot("Counter");
+    auto& kitchen = scene.createRoot("Kitchen");
+    auto& services = scene.createRoot("KitchenServices");
+    auto& hud = scene.createRoot("GamePlayUI");
+    auto& offers = scene.createRoot("OfferPacks");
+    auto& tutorial = scene.createRoot("Tutorial");
+    auto& results = scene.createRoot("Results");
+    auto& dialogs = scene.createRoot("Dialogs");
+
+    Built b;
+    b.gm = &controller.addComponent<GameManager>();
+    b.ui = &uiRoot.addComponent<UiMAnager>();
+    b.ui->gameManager = b.gm;
+    b.gm->uiManager = b.ui;
+
+    buildBackground(background, *b.gm);
+    for (int r = 0; r < kRestaurants; ++r) {
+        auto& layout = node(kitchen, "Kitchen" + std::to_string(r), {0, 0});
+        layout.setActive(false);
+        b.gm->gplays.emplace_back(&layout);
+    }
+    buildHud(hud, b);
+    buildCustomers(seats, customers, b);
+    buildCounter(counter);
+    if (restaurant >= 0 && restaurant < kRestaurants)
+        buildKitchen(scene, *b.gm->gplays[restaurant], *b.gm, restaurant);
+    fillMissingKitchenManagers(services, *b.gm);
+    b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
+    tutorial.addComponent<Tutorial>().gameManager = b.gm;
+    buildDialogs(dialogs, results, b);
+}
+
+std::string gameplaySceneName(int restaurant) {
+    switch (restaurant) {
+        case 3: return "GamePlay Little Inida";
+        case 4: return "GamePlay Dubai";
+        case 5: return "GamePlay ThaiLand";
+        default: return "GamePlay";
+    }
+}
+
+void registerGameplayScenes(eng::World& world) {
+    for (int r : {0, 3, 4, 5}) world.registerScene(gameplaySceneName(r), buildGameplayScene);
+}
+
+namespace {
+
+template <class T>
+void ensureService(const char* name) {
+    if (T::instance()) return;
+    // One object per service: a later duplicate destroys its own object only.
+    eng::world().activeScene().createRoot(name).addComponent<T>();
+}
+
+// Waits one frame, so the services made just before have started (the economy store reads
+// the level table then), selects the job and loads its scene.
+class LevelDirectStarter : public eng::Component {
+    ENG_COMPONENT(LevelDirectStarter)
+public:
+    int level = 1;
+    int job = 1;
+    void start() override { startRoutine(begin()); }
+    bool wantsUpdate() const override { return false; }
+
+private:
+    eng::Routine begin() {
+        co_await eng::nextFrame();
+        auto* eco = ItemsEconomy::instance();
+        if (!eco) co_return;
+        eco->initializeData(level, job);
+        eng::world().loadScene(gameplaySceneName(eco->gpNumber));
+    }
+};
+
+}  // namespace
+
+void ensureLevelServices() {
+    ensureService<ItemsEconomy>("ItemsEconomy");
+    ensureService<ProductsGame>("ProductsGame");
+    ensureService<SoundManager>("SoundManager");
+    ensureService<achievementManager>("achievementManager");
+    ensureService<DailyTaskManager>("DailyTaskManager");
+}
+
+void startLevelDirect(int level, int job) {
+    auto& world = eng::world();
+    if (!world.hasScene("GamePlay")) registerGameplayScenes(world);
+    ensureLevelServices();
+    auto& starter = world.activeScene().createRoot("LevelDirectStarter").addComponent<LevelDirectStarter>();
+    starter.level = level;
+    starter.job = job;
+}
+
+GameManager* currentGameManager() {
+    if (!eng::Engine::exists()) return nullptr;
+    auto* root = eng::world().activeScene().find("GameManager");
+    return root ? root->getComponent<GameManager>() : nullptr;
+}
+
+void addGameplayProbes(eng::ScenarioRunner& runner) {
+    auto value = [](auto read) {
+        return [read] {
+            GameManager* gm = currentGameManager();
+            return gm ? std::to_string(read(*gm)) : std::string("none");
+        };
+    };
+    runner.addProbe("level.customersSent", value([](GameManager& gm) { return gm.customerCounter; }));
+    runner.addProbe("level.customersLeft", value([](GameManager& gm) { return gm.customersInOut; }));
+    runner.addProbe("level.currentCoins", value([](GameManager& gm) { return gm.currentCoins; }));
+    runner.addProbe("level.coinsEarned", value([](GameManager& gm) { return gm._coinsEarned; }));
+    runner.addProbe("level.seated", value([](GameManager& gm) {
+                        return gm.customerManager ? static_cast<int>(gm.customerManager->customerOnTableList.size()) : 0;
+                    }));
+    runner.addProbe("level.verdict", [] {
+        GameManager* gm = currentGameManager();
+        if (!gm) return std::string("none");
+        if (gm->hasBonusLevelEnded()) return std::string("bonus over");
+        if (gm->hasLevelFailed()) return std::string("failed");
+        if (gm->isSucceeded) return std::string("won");
+        if (gm->isGameCompleted) return std::string("offer");
+        return std::string("running");
+    });
+}
