@@ -50,7 +50,7 @@ public:
     eng::Ref<eng::Image> fillerOfLevelCounter;
     std::vector<std::string> levelCounterStarSprite{"star_empty", "star_gold"};
     std::vector<std::string> targetedIcons{"target_coins", "target_dishes", "target_thumbs"};
-    std::vector<std::string> sideTargetImages{"", "rule_no_burn", "rule_no_dispose", "rule_no_angry"};
+    std::vector<std::string> sideTargetImages{"", "rule_no_burn", "rule_no_trash", "rule_no_angry"};
     eng::Ref<eng::Text> textForLevelNumber;
     eng::Ref<eng::Text> targetText;
     eng::Ref<eng::Text> notificationText;

@@ -16,6 +16,7 @@
 #include "frontend/main_menu_ui.h"
 #include "frontend/store_upgrade_offer.h"
 #include "platform/engine.h"
+#include "platform/scenario.h"
 #include "platform/ui.h"
 #include "progression/achievement_manager.h"
 #include "progression/boosts.h"
@@ -789,4 +790,46 @@ void buildMainMenu(eng::Scene& scene) {
     hand.size = {64, 64};
     image(hand, "hand");
     hand.setActive(false);
+}
+
+namespace {
+LevelManager* activeMap() {
+    if (!eng::Engine::exists()) return nullptr;
+    auto* root = eng::world().activeScene().find("LevelMap");
+    return root ? root->getComponent<LevelManager>() : nullptr;
+}
+}  // namespace
+
+void addMenuProbes(eng::ScenarioRunner& runner) {
+    runner.addProbe("menu.screen", [] {
+        auto* map = activeMap();
+        if (!map) return std::string("none");
+        return std::string(map->gameObject().activeSelf() ? "map" : "main");
+    });
+    runner.addProbe("map.current", [] {
+        auto* map = activeMap();
+        if (!map || map->level.empty()) return std::string("none");
+        return std::to_string(map->level[static_cast<size_t>(map->currentIndex())]->levelNumber);
+    });
+    runner.addProbe("map.job", [] {
+        auto* map = activeMap();
+        if (!map || map->level.empty()) return std::string("none");
+        return std::to_string(map->level[static_cast<size_t>(map->currentIndex())]->subLevelNumbers);
+    });
+    for (int n = 1; n <= 20; ++n)
+        runner.addProbe("map.level" + std::to_string(n), [n] {
+            auto* map = activeMap();
+            if (!map || static_cast<int>(map->level.size()) < n) return std::string("none");
+            Level& l = *map->level[static_cast<size_t>(n - 1)];
+            switch (l.state()) {
+                case Level::State::Locked: return std::string("locked");
+                case Level::State::ShortOfKeys: return std::string("short of keys");
+                case Level::State::Current: return std::string("current");
+                case Level::State::Completed: break;
+            }
+            int stars = 0;
+            for (size_t i = 0; l.starParent && i < l.starParent->childCount(); ++i)
+                stars += l.starParent->child(i)->getComponent<eng::Image>()->enabled() ? 1 : 0;
+            return "done " + std::to_string(stars);
+        });
 }
