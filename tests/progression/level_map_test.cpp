@@ -204,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(LevelMap, BoostCounterAchievements,
                                            BoostCounterCase{GC::doubleCoinsBoostCounter, 15, 8, 1, 3, 0.75f},
                                            BoostCounterCase{GC::noAngryBoostCounter, 25, 9, 2, 3, 1.0f},
                                            BoostCounterCase{GC::noBurnBoostCounter, 4, 7, 0, 0, 0},
-                                           BoostCounterCase{GC::noAngryBoostCounter, 30, 9, 0, 0, 0}));
+                                           BoostCounterCase{GC::noAngryBoostCounter, 30, 9, 0, 0, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.counter) + std::to_string(info.param.value);
+                         });
 
 TEST_F(LevelMapTest, ADoneAchievementRowIsNeverLowered) {
     openMenu();

@@ -138,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(UpgradeWindow, TutorialPrice,
                                            TutorialCase{"FishStoveUpgrade", 5, 300, 293},
                                            TutorialCase{"PlatesUpgrade", 4, 250, 240},
                                            TutorialCase{"FishPlatesUpgrade", 6, 300, 295},
-                                           TutorialCase{"SteakStoveUpgrade", 3, 5, 0}));
+                                           TutorialCase{"SteakStoveUpgrade", 3, 5, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.item) + "AtLevel" + std::to_string(info.param.level) + "With" +
+                                    std::to_string(info.param.coins);
+                         });
 
 TEST_F(UpgradeWindowTest, LockedItemsNameTheLevelShown) {
     openWindow(12, 100000);
