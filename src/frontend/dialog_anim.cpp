@@ -3,7 +3,7 @@
 #include "platform/object.h"
 #include "platform/tween.h"
 
-namespace dialog {
+namespace popup {
 
 void open(eng::GameObject& dlg, bool withParent) {
     if (withParent && dlg.parent()) dlg.parent()->setActive(true);
@@ -39,4 +39,4 @@ void closeAndHide(eng::GameObject& dlg, bool withParent, std::function<void()> t
     });
 }
 
-}  // namespace dialog
+}  // namespace popup

@@ -7,7 +7,7 @@ namespace eng {
 class GameObject;
 }
 
-namespace dialog {
+namespace popup {
 // Shows the dialog (and its parent when asked) and pops it in.
 void open(eng::GameObject& dlg, bool withParent = true);
 // Pops the object in place, without showing anything.
@@ -17,4 +17,4 @@ void pop(eng::GameObject& obj);
 void close(eng::GameObject& dlg, std::function<void()> onClosed, float to = 0.7f);
 // The usual close: hides the dialog and, when asked, its parent.
 void closeAndHide(eng::GameObject& dlg, bool withParent = true, std::function<void()> then = {});
-}  // namespace dialog
+}  // namespace popup

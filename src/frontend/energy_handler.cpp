@@ -141,7 +141,7 @@ eng::Routine EnergyHandler::countdown(bool onBar) {
 }
 
 void EnergyHandler::showEnergyOnScreen() {
-    if (energyForShowOnBar) dialog::pop(*energyForShowOnBar);
+    if (energyForShowOnBar) popup::pop(*energyForShowOnBar);
     showParentOf(textForEnergy, true);
     setText(textForEnergy, std::to_string(energy()));
     showParentOf(textForEnergyTimer, false);
@@ -194,7 +194,7 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
         show(fullEnergyText, true);
         show(buyButtonOfBuyEnergy, false);
     }
-    if (energyBuyDialogue) dialog::open(*energyBuyDialogue);
+    if (energyBuyDialogue) popup::open(*energyBuyDialogue);
 }
 
 void EnergyHandler::clickOnBuyEnergyButton() {
@@ -211,7 +211,7 @@ void EnergyHandler::clickOnBuyEnergyButton() {
             coomonthingsOnEnergyTimerUp();
         }
     }
-    if (buyStatus == 1 && shopDialogue) dialog::open(*shopDialogue);
+    if (buyStatus == 1 && shopDialogue) popup::open(*shopDialogue);
     closeEnergyDialogue(buyStatus);
 }
 
@@ -220,7 +220,7 @@ void EnergyHandler::closeEnergyDialogue(int number) {
     hooks::play(hooks::Sfx::PopUp);
     if (!energyBuyDialogue) return;
     eng::Ref<eng::GameObject> dlg = energyBuyDialogue;
-    dialog::close(*dlg, [dlg, number] {
+    popup::close(*dlg, [dlg, number] {
         if (number == 0 && dlg->parent()) dlg->parent()->setActive(false);
         dlg->setActive(false);
     });
@@ -229,5 +229,5 @@ void EnergyHandler::closeEnergyDialogue(int number) {
 void EnergyHandler::clickOnCrossOfDialogues(eng::GameObject& dlg) {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
-    dialog::closeAndHide(dlg);
+    popup::closeAndHide(dlg);
 }

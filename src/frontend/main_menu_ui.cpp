@@ -41,7 +41,7 @@ void MainMenuUI::update() {
     if ((input.backHeld() || input.backPressed()) && !isEscapPressed && !isOnLevelScreen) {
         isEscapPressed = true;
         hooks::showAd(12);
-        if (exitDialogue) dialog::open(*exitDialogue);
+        if (exitDialogue) popup::open(*exitDialogue);
         CustomAnalytics::logDesignEvent("shop_opened_plus_button");
     }
 }
@@ -49,14 +49,14 @@ void MainMenuUI::update() {
 void MainMenuUI::onDestroy() { saveEnergyValues(); }
 
 void MainMenuUI::showCoins() {
-    if (coinsForShowOnBar) dialog::pop(*coinsForShowOnBar);
+    if (coinsForShowOnBar) popup::pop(*coinsForShowOnBar);
     const int coins = ItemsEconomy::instance() ? ItemsEconomy::instance()->SET_GET_TOTAL_COINS_OF_GAME() : 0;
     for (auto& t : textForCoins)
         if (t) t->text = std::to_string(coins);
 }
 
 void MainMenuUI::showGems() {
-    if (gemsForShowOnBar) dialog::pop(*gemsForShowOnBar);
+    if (gemsForShowOnBar) popup::pop(*gemsForShowOnBar);
     const int gems = ItemsEconomy::instance() ? ItemsEconomy::instance()->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
     for (auto& t : textForGems)
         if (t) t->text = std::to_string(gems);
@@ -176,5 +176,5 @@ void MainMenuUI::clickOnExitYes() {
 void MainMenuUI::clickOnExitPlayOn() {
     hooks::play(hooks::Sfx::Button);
     isEscapPressed = false;
-    if (exitDialogue) dialog::closeAndHide(*exitDialogue);
+    if (exitDialogue) popup::closeAndHide(*exitDialogue);
 }

@@ -209,14 +209,14 @@ void BoostsManager::clickOnBoosts(eng::GameObject& button, bool isFree) {
     show(dialogueInformationPart, true);
     if (textForStatment) textForStatment->text = LocalizationManager::lookup(boost->textForStatemt);
     dialogOpen_ = true;
-    if (bootsDialogue) dialog::open(*bootsDialogue);
+    if (bootsDialogue) popup::open(*bootsDialogue);
 }
 
 void BoostsManager::showInformation(const std::string& key) {
     hooks::tutorialOff();
     hideScreen();
     if (informationOfunlockItem) informationOfunlockItem->text = LocalizationManager::lookup(key);
-    if (dialogueInformation) dialog::open(*dialogueInformation);
+    if (dialogueInformation) popup::open(*dialogueInformation);
 }
 
 void BoostsManager::clickOnOkButton() {
@@ -226,13 +226,13 @@ void BoostsManager::clickOnOkButton() {
     if (bootsDialogue) {
         eng::Ref<eng::GameObject> info = dialogueInformationPart;
         eng::Ref<eng::Text> price = priceText;
-        dialog::closeAndHide(*bootsDialogue, true, [info, price] {
+        popup::closeAndHide(*bootsDialogue, true, [info, price] {
             show(info, false);
             if (price) price->gameObject().setActive(false);
         });
     }
     if (okStatus != 1) {
-        if (shop) dialog::open(*shop);
+        if (shop) popup::open(*shop);
         CustomAnalytics::logDesignEvent("open_shop_from_boost_ui");
         return;
     }
@@ -258,7 +258,7 @@ void BoostsManager::clickOnCrossButtn(eng::GameObject& dlg) {
     eng::Ref<eng::GameObject> info = dialogueInformationPart;
     eng::Ref<eng::Text> price = priceText;
     eng::Ref<BoostsManager> self(this);
-    dialog::closeAndHide(dlg, true, [info, price, self] {
+    popup::closeAndHide(dlg, true, [info, price, self] {
         show(info, false);
         if (price) price->gameObject().setActive(false);
         if (self) self->showScreen();

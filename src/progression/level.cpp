@@ -36,7 +36,7 @@ void Level::playAnimations() {
     if (selfImage) selfImage->sprite = lockImage;
     if (stored(std::string(GC::keyValue)) >= requiredKeys) {
         gameObject().setActive(true);
-        dialog::pop(gameObject());
+        popup::pop(gameObject());
         for (auto& door : nextKeyDoor) show(door, true);
     }
     const std::string first = GC::key(GC::levelNumber, 1);

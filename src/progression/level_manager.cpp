@@ -142,7 +142,7 @@ eng::Routine LevelManager::changeValueOfScroll(eng::Ref<Level> value) {
 
 void LevelManager::showInformationDialogue() {
     hooks::play(hooks::Sfx::PopUp);
-    if (informationDialogue) dialog::open(*informationDialogue);
+    if (informationDialogue) popup::open(*informationDialogue);
 }
 
 void LevelManager::showEnergyLowMsg() {
@@ -163,7 +163,7 @@ void LevelManager::ShowWhyLevelCantOpenAssetBundle() {
 void LevelManager::showNoJobAvailableDialogue() {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
-    if (noJobAvaiableDialogue) dialog::open(*noJobAvaiableDialogue);
+    if (noJobAvaiableDialogue) popup::open(*noJobAvaiableDialogue);
 }
 
 void LevelManager::clickOnOkbuttonOfFindJob() {
@@ -171,7 +171,7 @@ void LevelManager::clickOnOkbuttonOfFindJob() {
     hooks::play(hooks::Sfx::PopUp);
     if (!noJobAvaiableDialogue) return;
     eng::Ref<eng::GameObject> dlg = noJobAvaiableDialogue;
-    dialog::pop(*dlg);
+    popup::pop(*dlg);
     eng::tween::delay(*dlg, 0.15f, [dlg] {
         if (!dlg) return;
         dlg->setActive(false);
@@ -184,7 +184,7 @@ void LevelManager::clickOnCrossButtonOfDialogue(eng::GameObject& dlg) {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopDown);
     eng::Ref<eng::GameObject> content = targetContent;
-    dialog::closeAndHide(dlg, true, [content] {
+    popup::closeAndHide(dlg, true, [content] {
         if (content) content->setActive(false);
     });
 }

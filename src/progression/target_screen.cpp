@@ -108,13 +108,13 @@ void LevelManager::commonDataOfTargetScreen() {
 
 void LevelManager::showTargetScreen() {
     commonDataOfTargetScreen();
-    if (targetScreen) dialog::open(*targetScreen);
+    if (targetScreen) popup::open(*targetScreen);
 }
 
 void LevelManager::hideTargetScreen() {
     if (!targetScreen) return;
     eng::Ref<eng::GameObject> screen = targetScreen;
-    dialog::close(*screen, [screen] { screen->setActive(false); });
+    popup::close(*screen, [screen] { screen->setActive(false); });
 }
 
 void LevelManager::showObjectiveScreen(int num) {
@@ -127,7 +127,7 @@ void LevelManager::showObjectiveScreen(int num) {
         if (auto* c = ObjectiveScreen->child(1))
             if (auto* img = c->getComponent<eng::Image>()) img->sprite = num == 1 ? bonusLevel1 : bonusLevel2;
     commonDataOfTargetScreen();
-    if (ObjectiveScreen) dialog::open(*ObjectiveScreen);
+    if (ObjectiveScreen) popup::open(*ObjectiveScreen);
 }
 
 void LevelManager::clickOnPlayButtonOfTargetScreen() {
@@ -140,7 +140,7 @@ void LevelManager::clickOnPlayButtonOfTargetScreen() {
     if (stored(GC::bunusLevelCheck) == 1 && gems <= 4 && stored(GC::gemsForBunusLevelPlay) == 1) {
         if (shopDialog) {
             shopDialog->setActive(true);
-            dialog::pop(*shopDialog);
+            popup::pop(*shopDialog);
             if (shopDialog->parent()) shopDialog->parent()->setActive(true);
         }
         if (ObjectiveScreen) ObjectiveScreen->setActive(false);
@@ -185,7 +185,7 @@ void LevelManager::BonusLevelClicked() {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
     auto& dlg = stored(GC::key(GC::levelNumber, 41)) == 1 ? bonusLevelDialog : unlockBonusLevelDialog;
-    if (dlg) dialog::open(*dlg);
+    if (dlg) popup::open(*dlg);
 }
 
 void LevelManager::ShowWhyLevelCantOpen(int R, bool isLevel) {
@@ -212,8 +212,8 @@ void LevelManager::BuyUsingGems() {
         if (infoPreviousLevel) infoPreviousLevel->setActive(false);
     };
     if (eco->SET_GET_TOTAL_GEMS_OF_GAME() < price) {
-        if (informationDialogue) dialog::closeAndHide(*informationDialogue);
-        if (shopDialog) dialog::open(*shopDialog);
+        if (informationDialogue) popup::closeAndHide(*informationDialogue);
+        if (shopDialog) popup::open(*shopDialog);
         CustomAnalytics::logDesignEvent("open_shop_from_key_purchasing_dialogue");
         hideBuyParts();
         return;
@@ -227,7 +227,7 @@ void LevelManager::BuyUsingGems() {
     eng::prefs().setInt(GC::keyValue, stored(GC::keyValue) + requireKeysToPlay);
     requireKeysToPlay = 0;
     showGems();
-    if (informationDialogue) dialog::closeAndHide(*informationDialogue);
+    if (informationDialogue) popup::closeAndHide(*informationDialogue);
     playAnimationsOfLevel();
     showTargetScreen();
     CustomAnalytics::spent_virtual_currency("gems", price);

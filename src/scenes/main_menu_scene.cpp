@@ -671,7 +671,7 @@ void buildUpgradeWindow(GameObject& popups, Refs& r) {
     closeCross(idlg, [infoRef] {
         if (!infoRef) return;
         hooks::play(hooks::Sfx::PopDown);
-        dialog::closeAndHide(*infoRef);
+        popup::closeAndHide(*infoRef);
     });
 }
 

@@ -92,7 +92,7 @@ void UpgradeItemsManager::clickOnItemForUpgrade(eng::GameObject& upgradedItem) {
         dlg = infoDialogue.get();
     }
     hooks::play(hooks::Sfx::PopUp);
-    if (dlg) dialog::open(*dlg);
+    if (dlg) popup::open(*dlg);
 }
 
 void UpgradeItemsManager::commonInformationForUpgradedItem() {
@@ -132,7 +132,7 @@ void UpgradeItemsManager::closeBuyDialog() {
     eng::Ref<eng::GameObject> adv = advantageInformationPart, qty = quatityInformationPart,
                               info = dialogueInformationPart;
     eng::Ref<eng::Image> coin = coinImageForShop;
-    dialog::close(*dlg, [dlg, adv, qty, info, coin] {
+    popup::close(*dlg, [dlg, adv, qty, info, coin] {
         if (dlg->parent()) dlg->parent()->setActive(false);
         show(adv, false);
         show(qty, false);
@@ -151,7 +151,7 @@ void UpgradeItemsManager::clickOnOkButton() {
     if (!buyDialogOpen_) return;
     closeBuyDialog();
     if (okStatus != 1) {
-        if (shop) dialog::open(*shop);
+        if (shop) popup::open(*shop);
         CustomAnalytics::logDesignEvent("shop_opened_upgrades");
         return;
     }
