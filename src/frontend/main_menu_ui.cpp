@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progression/level_manager.h"
+#include "upgrades/upgrade_items_manager.h"
 #include "services/custom_analytics.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
@@ -24,7 +25,12 @@ void MainMenuUI::start() {
     // With no consent screen yet, the menu starts the services it reads.
     RemoteValues::Instance().iniliaze();
     if (levelSelectionScreen)
-        if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) map->setUpMap();
+        if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
+            map->setUpMap();
+            // The upgrade items start hidden; read their state now so the target screen's
+            // questions about them see every item.
+            if (map->upgradeItemManager) map->upgradeItemManager->upgradeAllITemStatus();
+        }
     mOfferService::reloadFromFile();
     SetUpIndicationOffer();
     if (sound) sound->sprite = soundImages[eng::prefs().getInt(GC::soundStatus, 1) == 1 ? 0 : 1];

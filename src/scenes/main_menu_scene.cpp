@@ -215,10 +215,10 @@ void buildLevelButton(GameObject& content, LevelManager& map, int n, int row, in
     auto& key = picture(o, "Key", "key_small", {40, -40}, {34, 34});
     lvl.keyObject = &key;
     lvl.keyMovePosition = {keyBar, key.localPosition};
-    auto& chef = picture(o, "Chef", "chef", {0, -78}, {64, 64});
+    auto& chef = picture(o, "Chef", "chef", {-50, -44}, {56, 56});
     chef.setActive(false);
     lvl.proPic = &chef;
-    auto& sparkle = picture(o, "Sparkle", "sparkle", {-44, -44}, {36, 36});
+    auto& sparkle = picture(o, "Sparkle", "sparkle", {48, -44}, {36, 36});
     sparkle.setActive(false);
     lvl.particles = &sparkle;
     if (lvl.requiredKeys > 0 && n % 10 == 1) {
