@@ -22,6 +22,7 @@
 #include "progression/boosts.h"
 #include "progression/level.h"
 #include "progression/level_manager.h"
+#include "progression/new_world.h"
 #include "scenes/menu_layout.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
@@ -173,8 +174,8 @@ void buildMainScreen(eng::Scene& scene, Refs& r) {
 
 constexpr int kColumns = 8;
 constexpr float kColumnStep = 138;
-constexpr float kRowStep = 150;
-constexpr Vec2 kViewSize{1200, 520};
+constexpr float kRowStep = 165;
+constexpr Vec2 kViewSize{1200, 470};
 
 void buildLevelButton(GameObject& content, LevelManager& map, int n, int row, int col, int rows, Vec2 keyBar) {
     const float x = (static_cast<float>(col) - (kColumns - 1) / 2.f) * kColumnStep;
@@ -223,10 +224,10 @@ void buildLevelButton(GameObject& content, LevelManager& map, int n, int row, in
     lvl.particles = &sparkle;
     if (lvl.requiredKeys > 0 && n % 10 == 1) {
         // The first level behind each key gate shows how far the player is from it.
-        auto& gate = picture(o, "KeyGate", "chip", {0, 100}, {120, 38});
-        picture(gate, "Icon", "key_small", {-36, 0}, {28, 28});
-        auto& st = node(gate, "Count", {14, 0}, {80, 34});
-        lvl.keyStatus = &value(st, "0/" + std::to_string(lvl.slotKeys), 24, kWhite, 0);
+        auto& gate = picture(o, "KeyGate", "chip", {0, 97}, {112, 30});
+        picture(gate, "Icon", "key_small", {-36, 0}, {24, 24});
+        auto& st = node(gate, "Count", {14, 0}, {80, 28});
+        lvl.keyStatus = &value(st, "0/" + std::to_string(lvl.slotKeys), 20, kWhite, 0);
     }
     map.level.emplace_back(&lvl);
 }
@@ -244,13 +245,13 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
     const Vec2 keyBar{1160, 40};
     for (size_t w = 0; w < kRestaurants.size(); ++w) {
         const Restaurant& rest = kRestaurants[w];
-        auto& world = node(mapRoot, "World" + std::to_string(w), {0, 20}, {eng::kDesignWidth, 640});
-        auto& ribbon = picture(world, "Title", "ribbon", {0, -258}, {560, 56});
+        auto& world = node(mapRoot, "World" + std::to_string(w), {0, 10}, {eng::kDesignWidth, 600});
+        auto& ribbon = picture(world, "Title", "ribbon", {0, -248}, {560, 56});
         auto& rt = node(ribbon, "Text", {}, {540, 50});
         value(rt, LocalizationManager::lookup(rest.nameKey) + "  ·  " + LocalizationManager::lookup("Levels") + " " +
                       std::to_string(rest.firstLevel) + "-" + std::to_string(rest.firstLevel + rest.levelCount - 1),
               28, kWhite, 2);
-        auto& view = node(world, "Scroll", {0, 40}, kViewSize);
+        auto& view = node(world, "Scroll", {0, 30}, kViewSize);
         view.addComponent<eng::RectMask>();
         image(view, "white", true).color = {1, 1, 1, 0};  // catches drags over the gaps
         const int rows = (rest.levelCount + kColumns - 1) / kColumns;
@@ -267,6 +268,30 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         map.scrolViews.emplace_back(&world);
         map.scrollValueBar.emplace_back(&sv);
         world.setActive(w == 0);
+    }
+    // Restaurant buttons: each shows once its first level is reached.
+    auto& tabs = node(mapRoot, "Restaurants", {0, 318}, {1200, 64});
+    auto& selector = tabs.addComponent<ActiveNewWorld>();
+    selector.mainMenuUI = r.ui;
+    selector.levelManager = &map;
+    for (auto& v : map.scrolViews) selector.worlds.emplace_back(v);
+    for (size_t w = 0; w < kRestaurants.size(); ++w) {
+        const Restaurant& rest = kRestaurants[w];
+        auto& tab = button(tabs, "Restaurant" + std::to_string(w), {-475.f + 190.f * static_cast<float>(w), 0}, {180, 54},
+                           "chip", {});
+        auto& nw = tab.addComponent<NewWorld>();
+        nw.needKeys = requiredKeysFor(rest.firstLevel);
+        nw.worldNumber = static_cast<int>(w);
+        nw.gpNumber = static_cast<int>(w);
+        nw.showLevelNumber = rest.firstLevel;
+        nw.isPrevious = w == 0;
+        picture(tab, "Picture", std::string(rest.picture), {-66, 0}, {46, 46});
+        auto& name = node(tab, "Name", {20, 0}, {130, 50});
+        value(name, LocalizationManager::lookup(rest.nameKey), 20, kWhite, 0);
+        eng::Ref<GameObject> tabRef(&tab);
+        tab.getComponent<eng::Button>()->addListener(call(selector, [tabRef](ActiveNewWorld& s) {
+            if (tabRef) s.loadWorld(*tabRef);
+        }));
     }
     MainMenuUI* ui = r.ui;
     button(mapRoot, "HomeButton", {-580, -300}, {80, 80}, "home", call(*ui, [](MainMenuUI& u) { u.clickOnHomeButton(); }));

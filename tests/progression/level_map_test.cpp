@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frontend/localization_manager.h"
 #include "frontend/menu_fixture.h"
 #include "progression/achievement_manager.h"
 #include "services/ads_utility.h"
@@ -217,6 +218,44 @@ TEST_F(LevelMapTest, ADoneAchievementRowIsNeverLowered) {
     map().updateAchievementData(3, 7);
     EXPECT_EQ(row.status, 2);
     EXPECT_EQ(row.stage, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using WorldsTest = MenuFixture;
+
+TEST_F(WorldsTest, RestaurantButtonsShowOnceTheirFirstLevelIsReached) {
+    winLevels(20);
+    openMenu();
+    openMap();
+    EXPECT_TRUE(active("LevelMap/Restaurants/Restaurant0"));
+    EXPECT_TRUE(active("LevelMap/Restaurants/Restaurant1"));
+    EXPECT_FALSE(active("LevelMap/Restaurants/Restaurant2"));
+}
+
+TEST_F(WorldsTest, ShortOfKeysExplainsWithTheRestaurantWordingElseSwitchesAfterTheBar) {
+    winLevels(40);
+    openMenu();
+    openMap();
+    ASSERT_EQ(map().worldNumber, 2);
+    set(GC::keyValue, 39);
+    tap("LevelMap/Restaurants/Restaurant2");
+    EXPECT_TRUE(active("Popups/InfoOverlay/InfoDialog"));
+    EXPECT_EQ(map().requireKeysToPlay, 1);
+    EXPECT_NE(map().informationDialogueText->text.find(LocalizationManager::lookup("openWorld")), std::string::npos);
+
+    tap("LevelMap/Restaurants/Restaurant0");
+    EXPECT_TRUE(active("Loading/Restaurant0"));
+    EXPECT_FALSE(active("Loading/Restaurant2"));
+    h.run(4.5);
+    EXPECT_TRUE(active("LevelMap/World2"));
+    h.run(1.0);
+    EXPECT_TRUE(active("LevelMap/World0"));
+    EXPECT_FALSE(active("LevelMap/World2"));
+    EXPECT_FALSE(active("Loading"));
+    EXPECT_EQ(map().worldNumber, 0);
 }
 
 }  // namespace
