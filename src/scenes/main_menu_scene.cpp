@@ -248,7 +248,7 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         auto& world = node(mapRoot, "World" + std::to_string(w), {0, 10}, {eng::kDesignWidth, 600});
         auto& ribbon = picture(world, "Title", "ribbon", {0, -248}, {560, 56});
         auto& rt = node(ribbon, "Text", {}, {540, 50});
-        value(rt, LocalizationManager::lookup(rest.nameKey) + "  ·  " + LocalizationManager::lookup("Levels") + " " +
+        value(rt, LocalizationManager::lookup(rest.nameKey) + " · " + LocalizationManager::lookup("Levels") + " " +
                       std::to_string(rest.firstLevel) + "-" + std::to_string(rest.firstLevel + rest.levelCount - 1),
               28, kWhite, 2);
         auto& view = node(world, "Scroll", {0, 30}, kViewSize);

@@ -63,4 +63,10 @@ TEST(MenuRoad, AFreshPlayerWinsLevelOneAndFindsTheSameStateAfterARestart) {
     EXPECT_EQ(eng::prefs().getInt(GC::key(GC::levelNumber, GC::subLevels, 1)), 1);
 }
 
+TEST(MenuRoad, AFirstVisitFindsItsWayAroundTheMenu) {
+    std::ostringstream log;
+    auto h = startProgram(testing_support::freshDataDir("visit"));
+    EXPECT_TRUE(runScenario(*h, "menu_first_visit.txt", log)) << log.str();
+}
+
 }  // namespace
