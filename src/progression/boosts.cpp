@@ -18,7 +18,7 @@
 namespace {
 using GC = GameConstants;
 
-const std::array<BoostSpec, 4> kBoosts{{
+const std::array<BoostDesign, 4> kBoosts{{
     {1, 10, GC::autoOfStoves, GC::noBurnBoostFirstUse, "StoveBoostPrice", GC::noBurnBoostName, "noburn_boost_enable",
      "NoBurnBoostDialogOpen", "noburn_boost_purchased"},
     {2, 12, GC::instantOfStoves, GC::instantCookBoostFirstUse, "StoveInstantBoostPrice", GC::instantCookBoostName,
@@ -37,12 +37,12 @@ void show(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 }  // namespace
 
-const BoostSpec& Boosts::specOf(int n) { return kBoosts[static_cast<size_t>(std::clamp(n, 1, 4) - 1)]; }
+const BoostDesign& Boosts::designOf(int n) { return kBoosts[static_cast<size_t>(std::clamp(n, 1, 4) - 1)]; }
 
 int Boosts::stock() const {
     auto* eco = ItemsEconomy::instance();
     if (!eco) return 0;
-    switch (spec().boostNumber) {
+    switch (design().boostNumber) {
         case 1: return eco->SET_GET_TOTAL_BOOST_NO_BURN();
         case 2: return eco->SET_GET_TOTAL_BOOST_INSTANT_COOK();
         case 3: return eco->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY();
@@ -53,7 +53,7 @@ int Boosts::stock() const {
 void Boosts::addStock(int amount) const {
     auto* eco = ItemsEconomy::instance();
     if (!eco) return;
-    switch (spec().boostNumber) {
+    switch (design().boostNumber) {
         case 1: eco->SET_GET_TOTAL_BOOST_NO_BURN(amount); break;
         case 2: eco->SET_GET_TOTAL_BOOST_INSTANT_COOK(amount); break;
         case 3: eco->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(amount); break;
@@ -62,7 +62,7 @@ void Boosts::addStock(int amount) const {
 }
 
 void Boosts::SetUp() {
-    const BoostSpec& s = spec();
+    const BoostDesign& s = design();
     priceOfBoost = RemoteValues::Instance().getInt(s.remotePriceKey, 0, kMaxBoostPrice);
     numberOfBoostsAvailable = stock();
     if (textForNumberOfBoosts)
@@ -96,7 +96,7 @@ void Boosts::SetBoostValues() { numberOfBoostsAvailable = stock(); }
 void Boosts::clickOnBoost() {
     hooks::play(hooks::Sfx::Button);
     hooks::tutorialOff();
-    const BoostSpec& s = spec();
+    const BoostDesign& s = design();
     if (isBuy) {
         unBoostItem();
     } else if (unlocked && numberOfBoostsAvailable > 0) {
@@ -112,7 +112,7 @@ void Boosts::clickOnBoost() {
 }
 
 void Boosts::boostItem() {
-    const BoostSpec& s = spec();
+    const BoostDesign& s = design();
     eng::prefs().setInt(s.armedFlag, 1);
     addStock(-1);
     boostItemCommon();
@@ -123,7 +123,7 @@ void Boosts::boostItem() {
 void Boosts::unBoostItem() {
     addStock(1);
     numberOfBoostsAvailable = stock();
-    eng::prefs().setInt(spec().armedFlag, 0);
+    eng::prefs().setInt(design().armedFlag, 0);
     unBoostItemCommon();
 }
 
@@ -141,7 +141,7 @@ void Boosts::unBoostItemCommon() {
 }
 
 int Boosts::getPriceOfBoost() const {
-    const int remote = RemoteValues::Instance().getInt(spec().remotePriceKey, 0, kMaxBoostPrice);
+    const int remote = RemoteValues::Instance().getInt(design().remotePriceKey, 0, kMaxBoostPrice);
     const float price = static_cast<float>(remote) * priceFactor;
     return price > 0 ? static_cast<int>(price) : 0;
 }
@@ -246,7 +246,7 @@ void BoostsManager::clickOnOkButton() {
     CustomAnalytics::spent_virtual_currency("gems", boostsReqCoins);
     if (boostNumberSelected >= 1 && boostNumberSelected <= 4)
         mOfferService::sendConversion(
-            {{std::string(Boosts::specOf(boostNumberSelected).offerProduct), 1}, {"gems", -int64_t{boostsReqCoins}}},
+            {{std::string(Boosts::designOf(boostNumberSelected).offerProduct), 1}, {"gems", -int64_t{boostsReqCoins}}},
             "BoostsPurchase");
     showScreen();
 }

@@ -14,7 +14,7 @@ class BoostsManager;
 class LevelManager;
 class GameManager;
 
-struct BoostSpec {
+struct BoostDesign {
     int boostNumber;  // 1 no burning, 2 instant cooking, 3 no angry customers, 4 double coins
     int unlockLevel;  // unlocked once "LevelNumber" + this is 1
     std::string_view armedFlag;
@@ -41,7 +41,7 @@ public:
     std::string textForStatemt;
     std::string unlockReqString;
 
-    virtual const BoostSpec& spec() const = 0;
+    virtual const BoostDesign& design() const = 0;
 
     void start() override { SetUp(); }
     bool wantsUpdate() const override { return false; }
@@ -59,7 +59,7 @@ public:
     int stock() const;
     void addStock(int amount) const;
 
-    static const BoostSpec& specOf(int boostNumber);  // 1..4
+    static const BoostDesign& designOf(int boostNumber);  // 1..4
 };
 
 #define SK_BOOST_CLASSES(X) X(StoveBoost, 1) X(StoveInstantBoost, 2) X(CustomerBoost, 3) X(DoubleCoinsBoost, 4)
@@ -68,7 +68,7 @@ public:
         ENG_COMPONENT(Name)                                                      \
     public:                                                                      \
         Name() { boostNumber = Number; }                                         \
-        const BoostSpec& spec() const override { return specOf(Number); }        \
+        const BoostDesign& design() const override { return designOf(Number); }        \
     };
 SK_BOOST_CLASSES(SK_DECLARE_BOOST)
 #undef SK_DECLARE_BOOST

@@ -28,8 +28,6 @@ struct BoostStage {
 constexpr BoostStage kBoostStages[] = {{3, 1, 1, 0.25f}, {8, 1, 2, 0.5f}, {15, 1, 3, 0.75f}, {25, 2, 3, 1.0f}};
 }  // namespace
 
-void LevelManager::awake() {}
-
 void LevelManager::start() { setUpMap(); }
 
 void LevelManager::setUpMap() {

@@ -71,7 +71,6 @@ public:
     eng::Ref<eng::Text> priceValueText;
     eng::Ref<eng::GameObject> infoPreviousLevel, infoPlayLevel;
 
-    void awake() override;
     void start() override;
     bool wantsUpdate() const override { return false; }
 

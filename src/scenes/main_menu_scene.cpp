@@ -365,7 +365,7 @@ B& addBoost(GameObject& row, float x) {
     auto& o = node(row, "Boost", {x, 0}, {88, 88});
     image(o, "boost_locked", true);
     B& b = o.template addComponent<B>();
-    o.name = std::string(b.spec().offerProduct);
+    o.name = std::string(b.design().offerProduct);
     return b;
 }
 

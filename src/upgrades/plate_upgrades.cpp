@@ -8,7 +8,7 @@ namespace {
 using GC = GameConstants;
 
 // class, gate level, level shown, step-flag prefix, step prices, tutorial level and margin.
-constexpr std::array<StepUpgradeSpec, 14> kPlates{{
+constexpr std::array<StepUpgradeDesign, 14> kPlates{{
     {"DosaPlatesUpgrade", 1, 1, GC::unlockDosaPlates, 2500, 4000},
     {"FishPlatesUpgrade", 1, 1, GC::unlockFishPlates, 250, 550, 6, 5},
     {"MandiPlatesUpgrade", 1, 1, GC::unlockMandiPlate, 3900, 14500},
@@ -26,15 +26,15 @@ constexpr std::array<StepUpgradeSpec, 14> kPlates{{
 }};
 }  // namespace
 
-const StepUpgradeSpec* findPlateUpgradeSpec(std::string_view className) {
+const StepUpgradeDesign* findPlateUpgradeDesign(std::string_view className) {
     for (auto& s : kPlates)
         if (s.className == className) return &s;
     return nullptr;
 }
 
 #define SK_DEFINE_PLATE_UPGRADE(Name)                                     \
-    const StepUpgradeSpec& Name::spec() const {                           \
-        static const StepUpgradeSpec& s = *findPlateUpgradeSpec(#Name);   \
+    const StepUpgradeDesign& Name::design() const {                           \
+        static const StepUpgradeDesign& s = *findPlateUpgradeDesign(#Name);   \
         return s;                                                         \
     }
 SK_PLATE_UPGRADE_CLASSES(SK_DEFINE_PLATE_UPGRADE)

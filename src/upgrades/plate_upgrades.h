@@ -5,7 +5,7 @@
 
 class PlateUpgrade : public StepUpgrade {};
 
-const StepUpgradeSpec* findPlateUpgradeSpec(std::string_view className);
+const StepUpgradeDesign* findPlateUpgradeDesign(std::string_view className);
 
 #define SK_PLATE_UPGRADE_CLASSES(X)                                                                 \
     X(DosaPlatesUpgrade) X(FishPlatesUpgrade) X(MandiPlatesUpgrade) X(TemporaPlatesUpgrade)         \
@@ -17,7 +17,7 @@ const StepUpgradeSpec* findPlateUpgradeSpec(std::string_view className);
     class Name final : public PlateUpgrade {                \
         ENG_COMPONENT(Name)                                 \
     public:                                                 \
-        const StepUpgradeSpec& spec() const override;       \
+        const StepUpgradeDesign& design() const override;       \
     };
 SK_PLATE_UPGRADE_CLASSES(SK_DECLARE_PLATE_UPGRADE)
 #undef SK_DECLARE_PLATE_UPGRADE

@@ -18,7 +18,7 @@ void StepUpgrade::fillStep(int step) {
 }
 
 void StepUpgrade::updateStatusOfUpgrade() {
-    const StepUpgradeSpec& s = spec();
+    const StepUpgradeDesign& s = design();
     if (eng::prefs().getInt(GameConstants::key(GameConstants::levelNumber, s.gateLevel), 0) == 0) {
         unlockLevelNumber = s.shownLevel;
         if (priceInfo) priceInfo->setActive(false);
@@ -54,7 +54,7 @@ void StepUpgrade::updateStatusOfUpgrade() {
 
 void StepUpgrade::upgradeClickedItem() {
     if (unlockedNumber < 1 || unlockedNumber > kSteps) return;  // nothing left on sale
-    eng::prefs().setInt(GameConstants::key(spec().prefix, unlockedNumber), 1);
+    eng::prefs().setInt(GameConstants::key(design().prefix, unlockedNumber), 1);
     applyStep();
     updateStatusOfUpgrade();
 }

@@ -7,7 +7,7 @@
 
 #include "upgrades/upgrade_items.h"
 
-struct StepUpgradeSpec {
+struct StepUpgradeDesign {
     std::string_view className;  // also the item's scene-object name (special offers use it)
     int gateLevel;               // unlocked while "LevelNumber" + gateLevel is 1
     int shownLevel;              // named in the locked message
@@ -19,7 +19,7 @@ struct StepUpgradeSpec {
 
 class StepUpgrade : public UpgradeItems {
 public:
-    virtual const StepUpgradeSpec& spec() const = 0;
+    virtual const StepUpgradeDesign& design() const = 0;
 
     void updateStatusOfUpgrade() override;
     void upgradeClickedItem() override;

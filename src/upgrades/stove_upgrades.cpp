@@ -10,7 +10,7 @@ using T = ItemsEconomy::Tuning;
 
 // class, gate level, level shown, step-flag prefix, step prices, tutorial level and margin;
 // the cooking and burning timers a step changes.
-const std::array<StoveUpgradeSpec, 18> kStoves{{
+const std::array<StoveUpgradeDesign, 18> kStoves{{
     {{"Chinies_Rice_StoveUpgrade", 21, 21, GC::unlock_Chinies_Rice_Stoves, 400, 900},
      T::TIMER_OF_COOKING_CHINIES_RICE_STOVE, T::TIMER_OF_BURNING_CHINIES_RICE_STOVE},
     {{"DosaStoveUpgrade", 1, 1, GC::unlockDosaStoves, 2000, 3000}, T::TIMER_OF_COOKING_DOSA_STOVE,
@@ -55,7 +55,7 @@ int timer(ItemsEconomy::Tuning t) {
 }
 }  // namespace
 
-const StoveUpgradeSpec* findStoveUpgradeSpec(std::string_view className) {
+const StoveUpgradeDesign* findStoveUpgradeDesign(std::string_view className) {
     for (auto& s : kStoves)
         if (s.step.className == className) return &s;
     return nullptr;
@@ -63,7 +63,7 @@ const StoveUpgradeSpec* findStoveUpgradeSpec(std::string_view className) {
 
 void StoveUpgrade::fillStep(int step) {
     StepUpgrade::fillStep(step);
-    const int c = timer(stoveSpec().cooking);
+    const int c = timer(stoveDesign().cooking);
     advantageFrom = c;
     advantageTo = c - 1;
     effectFactor = 1;
@@ -72,14 +72,14 @@ void StoveUpgrade::fillStep(int step) {
 void StoveUpgrade::applyStep() {
     auto* eco = ItemsEconomy::instance();
     if (!eco) return;
-    const StoveUpgradeSpec& s = stoveSpec();
+    const StoveUpgradeDesign& s = stoveDesign();
     eco->setTuning(s.cooking, eco->tuning(s.cooking) - effectFactor);
     eco->setTuning(s.burning, eco->tuning(s.burning) + effectFactor + 2);
 }
 
 #define SK_DEFINE_STOVE_UPGRADE(Name)                              \
-    const StoveUpgradeSpec& Name::stoveSpec() const {              \
-        static const StoveUpgradeSpec& s = *findStoveUpgradeSpec(#Name); \
+    const StoveUpgradeDesign& Name::stoveDesign() const {              \
+        static const StoveUpgradeDesign& s = *findStoveUpgradeDesign(#Name); \
         return s;                                                  \
     }
 SK_STOVE_UPGRADE_CLASSES(SK_DEFINE_STOVE_UPGRADE)

@@ -4,24 +4,24 @@
 #include "core/items_economy.h"
 #include "upgrades/step_upgrade.h"
 
-struct StoveUpgradeSpec {
-    StepUpgradeSpec step;
+struct StoveUpgradeDesign {
+    StepUpgradeDesign step;
     ItemsEconomy::Tuning cooking;
     ItemsEconomy::Tuning burning;
 };
 
 class StoveUpgrade : public StepUpgrade {
 public:
-    const StepUpgradeSpec& spec() const override { return stoveSpec().step; }
-    virtual const StoveUpgradeSpec& stoveSpec() const = 0;
+    const StepUpgradeDesign& design() const override { return stoveDesign().step; }
+    virtual const StoveUpgradeDesign& stoveDesign() const = 0;
 
 protected:
     void fillStep(int step) override;
     void applyStep() override;
 };
 
-// The spec row of a stove item by class name; nullptr when there is none.
-const StoveUpgradeSpec* findStoveUpgradeSpec(std::string_view className);
+// The design row of a stove item by class name; nullptr when there is none.
+const StoveUpgradeDesign* findStoveUpgradeDesign(std::string_view className);
 
 #define SK_STOVE_UPGRADE_CLASSES(X)                                                                       \
     X(Chinies_Rice_StoveUpgrade) X(DosaStoveUpgrade) X(FishStoveUpgrade) X(KababStoveUpgrade)             \
@@ -34,7 +34,7 @@ const StoveUpgradeSpec* findStoveUpgradeSpec(std::string_view className);
     class Name final : public StoveUpgrade {                           \
         ENG_COMPONENT(Name)                                            \
     public:                                                            \
-        const StoveUpgradeSpec& stoveSpec() const override;            \
+        const StoveUpgradeDesign& stoveDesign() const override;            \
     };
 SK_STOVE_UPGRADE_CLASSES(SK_DECLARE_STOVE_UPGRADE)
 #undef SK_DECLARE_STOVE_UPGRADE
