@@ -9,6 +9,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/scenario.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Args {
     int frames = 2;
     std::string script;
     std::string scene;
+    int level = 0, job = 1;
 };
 
 void usage() {
@@ -34,6 +36,7 @@ void usage() {
         "  --frames N             frames to play before the screenshot\n"
         "  --script FILE          run a scenario file headless and print its event log\n"
         "  --scene NAME           open this scene first\n"
+        "  --level N [--job J]    start job J (default 1) of level N straight away\n"
         "  --verbose              print debug lines\n");
 }
 
@@ -69,6 +72,11 @@ bool parse(int argc, char** argv, Args& a) {
             a.headless = true;
         } else if (s == "--scene") {
             if (!next(a.scene)) return false;
+        } else if (s == "--level" || s == "--job") {
+            if (!next(v)) return false;
+            auto n = eng::json::parseInt(v);
+            if (!n || *n < 1) return false;
+            (s == "--level" ? a.level : a.job) = *n;
         } else if (s == "--help" || s == "-h") {
             usage();
             std::exit(0);
@@ -102,7 +110,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no scene named \"%s\"\n", first.c_str());
         return 2;
     }
-    engine.world.loadSceneNow(first);
+    if (args.level > 0)
+        startLevelDirect(args.level, args.job);
+    else
+        engine.world.loadSceneNow(first);
 
     if (!args.script.empty()) {
         auto text = eng::files::tryReadText(args.script);

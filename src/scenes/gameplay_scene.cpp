@@ -49,10 +49,11 @@ namespace {
 // ---------------------------------------------------------------- design values
 
 constexpr int kRestaurants = 6;
-constexpr float kHudY = 30;
-constexpr float kHudHeight = 60;
-constexpr float kSeatY = 250;
-constexpr float kCounterY = 340;
+constexpr float kHudY = 28;
+constexpr float kHudHeight = 56;
+constexpr float kSeatY = 256;
+constexpr float kCounterY = 348;
+constexpr float kCounterHeight = 26;
 // First four seats spread over the room; the last two only fill when more guests overlap.
 constexpr float kSeatX[] = {170, 490, 810, 1130, 330, 970};
 constexpr int kPoolCustomers = 9;
@@ -61,11 +62,11 @@ constexpr Vec2 kStartPoint{1420, kSeatY};
 constexpr Vec2 kWayOut{-140, kSeatY};
 constexpr int kBubbles = 3;
 constexpr int kIconsPerBubble = 5;
-constexpr float kBubbleGap = 44;
+constexpr float kBubbleGap = 46;
 constexpr float kComboWindow = 3;
 constexpr int kComboSteps = 5;
 constexpr int kPowerUpSlots = 4;
-constexpr const char* kTargetSprites[] = {"coin", "plate", "thumbs_up"};
+constexpr const char* kTargetSprites[] = {"coin", "target_dishes", "thumbs_up"};
 constexpr const char* kSideRuleSprites[] = {"", "rule_no_burn", "rule_no_trash", "rule_no_angry"};
 constexpr const char* kPowerUpSprites[] = {"power_no_angry", "power_no_burn", "power_instant", "power_double"};
 
@@ -184,7 +185,7 @@ void buildCustomers(GameObject& seatsRoot, GameObject& root, Built& b) {
         image(node(body, "Sprite", {0, 0}, {104, 104}), look);
         who.body = &body;
 
-        auto& back = node(c, "Patience", {0, 66}, {96, 16});
+        auto& back = node(c, "Patience", {0, 62}, {96, 16});
         image(back, "bar_back");
         back.setActive(false);
         auto& bar = node(back, "Bar", {0, 0}, {90, 10});
@@ -192,16 +193,16 @@ void buildCustomers(GameObject& seatsRoot, GameObject& root, Built& b) {
         fill.fillMethod = eng::FillMethod::Horizontal;
         who.patienceBar = &fill;
 
-        auto& box = node(c, "OrderBox", {0, -84}, {160, 140});
+        auto& box = node(c, "OrderBox", {0, -86}, {160, 140});
         box.localScale = {0.3f, 0.3f};
         box.setActive(false);
         who.orderBox = &box;
         for (int k = 0; k < kBubbles; ++k) {
-            auto& bubble = node(box, "Bubble" + std::to_string(k), {0, -kBubbleGap * static_cast<float>(k)}, {150, 40});
+            auto& bubble = node(box, "Bubble" + std::to_string(k), {0, -kBubbleGap * static_cast<float>(k)}, {150, 44});
             image(bubble, "bubble");
             bubble.setActive(false);
             for (int j = 0; j < kIconsPerBubble; ++j) {
-                auto& icon = node(bubble, "Icon" + std::to_string(j), {0, 0}, {30, 30});
+                auto& icon = node(bubble, "Icon" + std::to_string(j), {0, 0}, {34, 34});
                 image(icon, "");
                 icon.addComponent<IngridientName>();
                 icon.setActive(false);
@@ -232,6 +233,8 @@ void buildCustomers(GameObject& seatsRoot, GameObject& root, Built& b) {
         particles.playOnEnable = true;
         burst.setActive(false);
         who.coinsParticles = &burst;
+        who.iconBox = 34;
+        who.iconSpacing = 38;
 
         who.positionsOfCustomer = {Ref<GameObject>(&wayOut), Ref<GameObject>(&start)};
         c.setActive(false);
@@ -243,7 +246,7 @@ void buildCounter(GameObject& root) {
     auto& decider = root.addComponent<TableDecider>();
     const char* looks[] = {"counter", "counter_stone"};
     for (int i = 0; i < 2; ++i) {
-        auto& table = node(root, "Table" + std::to_string(i), {eng::kDesignWidth / 2, kCounterY}, {eng::kDesignWidth, 44});
+        auto& table = node(root, "Table" + std::to_string(i), {eng::kDesignWidth / 2, kCounterY}, {eng::kDesignWidth, kCounterHeight});
         image(table, looks[i]);
         table.setActive(false);
         decider.tables.emplace_back(&table);
@@ -306,10 +309,10 @@ void buildHud(GameObject& hud, Built& b) {
     fill.fillMethod = eng::FillMethod::Horizontal;
     fill.fillAmount = 0;
     ts.fillBar = &fill;
-    auto& current = label(node(target, "Current", {4, 0}, {100, 30}), "0", 24);
+    auto& current = label(node(target, "Current", {-20, 0}, {100, 30}), "0", 24);
     current.hAlign = eng::HAlign::Right;
     ts.targetCurrentText = &current;
-    auto& total = label(node(target, "Total", {58, 0}, {100, 30}), "/0", 24);
+    auto& total = label(node(target, "Total", {80, 0}, {100, 30}), "/0", 24);
     total.hAlign = eng::HAlign::Left;
     ts.targetTotalText = &total;
     auto& bonusCurrent = node(target, "BonusCurrent", {30, 0}, {200, 30});

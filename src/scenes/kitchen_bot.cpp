@@ -13,7 +13,7 @@
 #include "platform/engine.h"
 
 namespace {
-constexpr int kFramesBetweenTaps = 6;
+constexpr int kFramesBetweenTaps = 6;  // and between looks: ten a second, like a quick player
 constexpr double kPlateTapGap = 0.7;  // never a double tap by accident
 constexpr double kFrame = 1.0 / 60;
 }  // namespace
@@ -34,18 +34,27 @@ const std::array<std::string, 3> kFishStoves{"FishStove1", "FishStove2", "FishSt
 KitchenBot::KitchenBot(eng::Engine& engine) : engine_(engine) {}
 
 GameManager* KitchenBot::gameManager() const {
+    if (gameManager_) return gameManager_.get();
     for (auto& root : engine_.world.activeScene().roots())
-        if (auto* gm = root->getComponentInChildren<GameManager>(true)) return gm;
+        if (auto* gm = root->getComponentInChildren<GameManager>(true)) {
+            gameManager_ = eng::Ref<GameManager>(gm);
+            found_.clear();
+            return gm;
+        }
     return nullptr;
 }
 
 eng::GameObject* KitchenBot::find(const std::string& name) const {
+    auto it = found_.find(name);
+    if (it != found_.end() && it->second) return it->second.get();
     auto* gm = gameManager();
     if (!gm || !gm->plateManager) return nullptr;
     // The kitchen root holds the managers' folder.
     auto* managers = gm->plateManager->gameObject().parent();
     auto* kitchen = managers ? managers->parent() : nullptr;
-    return kitchen ? kitchen->findDeep(name) : nullptr;
+    auto* obj = kitchen ? kitchen->findDeep(name) : nullptr;
+    found_[name] = eng::Ref<eng::GameObject>(obj);
+    return obj;
 }
 
 void KitchenBot::tap(const std::string& name) {
@@ -84,6 +93,7 @@ bool KitchenBot::act() {
         {"FishTray", kFishStoves, {"FishPlate1", "FishPlate2", "FishPlate3"}, {"LettuceSalad", "FishSauce"},
          {"B1", "B2", "B3"}},
     };
+    cooldown_ = kFramesBetweenTaps;
     for (const auto& d : kDishes)
         if (actOn(d)) return true;
     return false;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
+
 namespace eng {
 class Engine;
-class GameObject;
 }  // namespace eng
 class GameManager;
 
@@ -41,5 +42,8 @@ private:
     int cooldown_ = 0;
     std::string throwing_;  // a plate tapped once to be thrown away
     std::map<std::string, double> lastTap_;
+    // Found once by name, looked up again only when gone.
+    mutable eng::Ref<GameManager> gameManager_;
+    mutable std::map<std::string, eng::Ref<eng::GameObject>> found_;
     std::vector<std::string> tapped_;
 };

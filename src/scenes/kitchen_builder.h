@@ -11,9 +11,8 @@
 // Layout: the kitchen owns the design space below y = kKitchenTop; the HUD and the customers
 // use the band above it.
 //
-// A restaurant whose kitchen does not exist yet gets the empty default in kitchen_stub.cpp,
-// which is weak; the archive holds the files in path order, so a real kitchen defined in a
-// file that sorts before "src/scenes/kitchen_stub.cpp" (such as kitchen_r0.cpp) always wins.
+// Defined once, in kitchen_r0.cpp; restaurants whose kitchen does not exist yet get an
+// empty kitchen.
 namespace eng {
 class Scene;
 class GameObject;

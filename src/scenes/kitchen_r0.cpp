@@ -41,11 +41,11 @@ constexpr float kPattyX[kStations] = {190, 320, 450};
 constexpr float kFishX[kStations] = {830, 960, 1090};
 constexpr float kPlateY = 425;
 constexpr float kStoveY = 548;
-constexpr float kTrayY = 664;
+constexpr float kTrayY = 662;
 constexpr Vec2 kPattyTray{150, kTrayY}, kTomato{275, kTrayY}, kKetchup{385, kTrayY};
 constexpr Vec2 kFishTray{1130, kTrayY}, kLettuce{1005, kTrayY}, kFishSauce{895, kTrayY};
 constexpr Vec2 kPattyBun{640, 455}, kSausageBun{640, 560}, kBin{640, 664};
-constexpr Vec2 kGaugeOffset{46, -46};
+constexpr Vec2 kGaugeOffset{44, -44};
 constexpr Vec2 kSmokeOffset{0, -34};
 constexpr float kGaugeRestScale = 0.7f;
 

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/scenario.h"
 #include "platform/ui.h"
+#include "scenes/gameplay_scene.h"
 
 namespace scenes {
 
@@ -20,13 +21,17 @@ void buildTitle(eng::Scene& scene) {
 }
 }  // namespace
 
-void registerAll(eng::World& world) { world.registerScene("Title", buildTitle); }
+void registerAll(eng::World& world) {
+    world.registerScene("Title", buildTitle);
+    registerGameplayScenes(world);
+}
 
 std::string firstScene() { return "Title"; }
 
 void addProbes(eng::ScenarioRunner& runner) {
     runner.addProbe("scene", [] { return eng::world().activeScene().name; });
     runner.addProbe("timeScale", [] { return std::to_string(eng::timeScale()); });
+    addGameplayProbes(runner);
 }
 
 }  // namespace scenes

@@ -345,3 +345,23 @@ TEST_P(LevelScenario, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Road, LevelScenario, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelEnd, SixthWinAsksForARatingFirst) {
+    LevelDriver d;
+    d.h.step();
+    eng::prefs().setInt("DialogueCounter", 5);
+    d.start(repeated(2, "A1", 10, 600));
+    d.gm().levelCompleted();
+    d.step(20);
+    EXPECT_TRUE(d.panelShown("RateDialogue"));
+    EXPECT_FALSE(d.panelShown("LevelCompleteDialogue"));
+    EXPECT_EQ(eng::timeScale(), 0.f);
+    ASSERT_TRUE(d.tap("Dialogs/RateOverlay/RateDialogue/NotNow"));
+    d.tap("Dialogs/RateOverlay/RateDialogue/Like");  // answered already
+    d.step(20);
+    EXPECT_EQ(eng::timeScale(), 1.f);
+    EXPECT_TRUE(d.panelShown("LevelCompleteDialogue"));
+    EXPECT_EQ(d.pref("DialogueCounter"), 1);
+    EXPECT_EQ(d.pref("callRateDialogue"), 0);
+    EXPECT_EQ(d.eco().SET_GET_TOTAL_GEMS_OF_GAME(), 2);
+}

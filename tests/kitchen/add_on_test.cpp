@@ -228,3 +228,48 @@ TEST_F(KitchenFixture, ABunWithNoDishToGoUnderDisappears) {
 }
 
 }  // namespace
+
+// Looks, frames and sprite sets come from design data; a set shorter than the step asks for
+// keeps the look that was there.
+TEST_F(KitchenFixture, ShortDesignArraysKeepTheCurrentLook) {
+    eng::prefs().setInt("UPGRADED_MEAT_PATTY_2", 1);
+    eng::prefs().setInt("UNLOCK_KITCHUP_2", 1);
+    build(2);
+    auto& tray = get<Patty>(kPattyTray);
+    tray.Upgraded0mages = {"raw0"};  // shorter than the three it fills
+    tray.Upgraded1Images.clear();
+    tray.upgraded2Images.clear();
+    tray.cookingItemRawImages = {"tray0"};
+    tray.cookingItemPlate.clear();
+    tray.imagesTransforamtion = {"a", "b", "c"};
+    tray.plateCookingItemImage = "plate_before";
+    tray.upgradeItem();
+    EXPECT_EQ(tray.imagesTransforamtion, (std::vector<std::string>{"raw0", "b", "c"}));
+    EXPECT_EQ(tray.plateCookingItemImage, "plate_before");
+
+    auto& ketchup = get<Sauce>(kKetchup);
+    ketchup.sauceUpgrade2PlateImage = {"only0"};
+    ketchup.sauceRawImage.clear();
+    ketchup.saucePlateImage = "kept";
+    ketchup.byDefaultUnlock = true;
+    ketchup.upgradeItem();
+    EXPECT_EQ(ketchup.saucePlateImage, "kept");
+
+    auto& s = stove(pattyStove(1));
+    s.counterImages.clear();
+    s.counterChildImages = {"fill0"};
+    tap(kPattyTray);
+    run(1);
+    auto* copy = itemOn(pattyStove(1));
+    copy->imagesTransforamtion.clear();  // no burnt sprite either
+    const auto cookedLook = copy->gameObject().child(0)->getComponent<eng::Image>()->sprite;
+    run(3.2 + 9.2);
+    EXPECT_TRUE(copy->isBurnt);
+    EXPECT_EQ(copy->gameObject().child(0)->getComponent<eng::Image>()->sprite, cookedLook);
+
+    auto& bun = get<PattyBun>(kPattyBun);
+    bun.upgradedBunImage.clear();
+    bun.bunImages = "bun_kept";
+    bun.upgradeItem();
+    EXPECT_EQ(bun.bunImages, "bun_kept");
+}

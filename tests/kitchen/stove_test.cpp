@@ -361,3 +361,35 @@ TEST_F(KitchenFixture, CookGaugeFinishingLateLeavesTheBurnGaugeShown) {
     EXPECT_TRUE(timer.activeSelf());
     EXPECT_LT(timer.child(0)->getComponent<eng::Image>()->fillAmount, 1.f);
 }
+
+namespace {
+TEST_F(KitchenFixture, NoBurnStartedDuringABurnCountdownSavesOnlyLaterFood) {
+    eng::prefs().setInt("UNLOCK_PATTY_STOVE_1", 1);
+    build(2);
+    tap(kPattyTray);
+    run(4.2);
+    gm->stoveManager->saveBurntPowerUp();  // this patty is already counting down
+    tap(kPattyTray);
+    run(9.2);
+    EXPECT_TRUE(itemOn(pattyStove(1))->isBurnt);
+    EXPECT_TRUE(itemOn(pattyStove(2))->isCooked);
+    run(20);
+    EXPECT_FALSE(itemOn(pattyStove(2))->isBurnt);
+}
+
+TEST_F(KitchenFixture, InstantCookingReachesEveryStoveOfTheKitchen) {
+    eng::prefs().setInt("UNLOCK_PATTY_STOVE_1", 1);
+    eng::prefs().setInt("UNLOCK_FISH_STOVE_1", 1);
+    build(2);
+    tap(kPattyTray);  // placed before: keeps its countdown
+    gm->stoveManager->activeInstantCooking();
+    tap(kPattyTray);
+    tap(kFishTray);
+    tap(kFishTray);
+    h.step(2);
+    EXPECT_FALSE(itemOn(pattyStove(1))->isCooked);
+    EXPECT_TRUE(itemOn(pattyStove(2))->isCooked);
+    EXPECT_TRUE(itemOn(fishStove(1))->isCooked);
+    EXPECT_TRUE(itemOn(fishStove(2))->isCooked);
+}
+}  // namespace

@@ -5,7 +5,7 @@
 //
 // The three bases Vegitables, Sauce and Sweets keep their own field names; the shared steps
 // (unlock, look by upgrade step, price, copy) live in AddOn and reach those fields through
-// looks(). The plain members differ only in a row of their spec table.
+// looks(). The plain members differ only in their AddOnSpec row.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The single-dish plates: one main cooked item and up to two add-ons (patty and fish plates
 // also take buns). The six families share this implementation and differ in a row of
-// kDishPlateKinds; each family stays a distinct type, because the plate dispatcher routes
+// plate_kinds; each family stays a distinct type, because the plate dispatcher routes
 // by type.
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The plain add-ons: salad, sauce and sweet trays whose tap copies straight onto a plate.
 // Each class stands for exactly one add-on (the plate dispatcher routes by class); their
-// keys, prices and plates are the rows of kPlainAddOns in plain_add_ons.cpp.
+// keys, prices and plates are their rows in add_on_kinds (plain_add_ons.cpp).
 #include "kitchen/serving/add_on.h"
 
 // X(Class, Base)

@@ -4,7 +4,7 @@
 // dispatcher; a tap on a burnt copy throws it into the bin.
 //
 // The same class serves for a tray and for its copies (a copy is a clone of the tray). The
-// 18 kinds differ only in a row of kCookingItemKinds; each stays a distinct type, because
+// 18 kinds differ only in their row in cooking_kinds; each stays a distinct type, because
 // the stove and plate dispatchers tell kinds apart by type.
 #include <string>
 #include <string_view>

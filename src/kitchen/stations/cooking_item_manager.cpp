@@ -1,10 +1,10 @@
 #include "kitchen/stations/cooking_item_manager.h"
 
+#include <algorithm>
+
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
-#include <algorithm>
-
 #include "platform/ui.h"
 
 void CookingItemManager::assignMeatToStove(eng::GameObject& copy) {
