@@ -118,7 +118,13 @@ void LevelManager::hideTargetScreen() {
 }
 
 void LevelManager::showObjectiveScreen(int num) {
-    if (bonusLevelDialog) bonusLevelDialog->setActive(false);
+    if (bonusLevelDialog) {
+        bonusLevelDialog->setActive(false);
+        // Its dimmed overlay too, or it would stay over the map (and over this screen) with
+        // nothing on it to close it.
+        if (bonusLevelDialog->parent() && bonusLevelDialog->parent() != (ObjectiveScreen ? ObjectiveScreen->parent() : nullptr))
+            bonusLevelDialog->parent()->setActive(false);
+    }
     if (playButton_ObjectiveScreen)
         if (auto* img = playButton_ObjectiveScreen->getComponent<eng::Image>())
             img->sprite = stored(GC::bunusLevelCheck) == 1 && stored(GC::gemsForBunusLevelPlay) == 1 ? playButtonGems

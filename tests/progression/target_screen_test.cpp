@@ -179,6 +179,9 @@ TEST_F(TargetScreenTest, BonusPlaysCostEnergyFirstThenGemsAndTooFewGemsOpenTheSh
     EXPECT_EQ(get(GC::bunusLevelCheck), 1);
     EXPECT_EQ(eco().levelNumber, menu_layout::kBonusLevel1);
     EXPECT_EQ(map().playButton_ObjectiveScreen->getComponent<eng::Image>()->sprite, map().playButtonEnergy);
+    // Only the objective screen is left over the map, so its buttons take the taps.
+    EXPECT_FALSE(active("Popups/BonusOverlay"));
+    EXPECT_EQ(h.engine->world.hitTest(map().playButton_ObjectiveScreen->position()), map().playButton_ObjectiveScreen.get());
 
     set(GC::gemsForBunusLevelPlay, 1);
     eng::prefs().setInt(GC::totalGems, 4);
