@@ -1,5 +1,7 @@
 #include "progression/game_complete.h"
 
+#include <algorithm>
+
 #include "core/dialog_tweens.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
@@ -8,25 +10,75 @@
 #include "core/ui_manager.h"
 #include "frontend/daily_task_manager.h"
 #include "frontend/offer_pack_manager.h"
+#include "platform/log.h"
 #include "progression/achievement_manager.h"
 #include "services/ads_utility.h"
+#include "services/custom_analytics.h"
+#include "services/google_game_center.h"
+#include "services/m_offer_service.h"
+#include "services/remote_values.h"
 
 namespace {
+using GC = GameConstants;
 
-std::string progressLine(const GameManager& gm) {
-    switch (gm.currentTask) {
-        case 0: return "Coins " + std::to_string(gm.currentCoins) + "/" + std::to_string(gm.targetLCoins);
-        case 1: return "Dishes " + std::to_string(gm.serveDishes) + "/" + std::to_string(gm.targetLDishes);
-        case 2: return "Thumbs up " + std::to_string(gm.thumbsUp) + "/" + std::to_string(gm.targetLThumbsUp);
-        default: return "";
-    }
+// The last level of each restaurant.
+constexpr int kLastLevels[] = {20, 40, 80, 120, 160, 200};
+
+SoundManager* sound() { return SoundManager::instance(); }
+
+void setText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (t) t->text = s;
 }
 
-std::string levelLine(const GameManager& gm) {
-    return "Level " + std::to_string(gm.levelNumber) + " - " + std::to_string(gm.subLevelNumber + 1);
+// A counter's stages: the first band whose lower end the total reaches, from the top.
+struct Band {
+    int from;
+    int status, stage;
+    float bar;
+};
+constexpr Band kCustomerBands[] = {{5000, 2, 3, 1.0f}, {2000, 1, 3, 0.75f}, {1000, 1, 2, 0.5f}, {500, 1, 1, 0.25f}};
+constexpr Band kDishBands[] = {{5000, 2, 3, 1.0f}, {2500, 1, 3, 0.75f}, {1500, 1, 2, 0.5f}, {500, 1, 1, 0.25f}};
+constexpr Band kDrinkBands[] = {{2000, 2, 3, 1.0f}, {1500, 1, 3, 0.75f}, {900, 1, 2, 0.5f}, {300, 1, 1, 0.25f}};
+
+template <size_t N>
+void advanceByTotal(int row, int total, const Band (&bands)[N]) {
+    auto* am = achievementManager::instance();
+    if (!am) return;
+    for (auto& b : bands)
+        if (total >= b.from) {
+            am->advanceRow(row, b.status, b.stage, b.bar);
+            return;
+        }
 }
 
+// Pops a reward row: up to 1.1 in 0.05 s; settling brings it back to 1 in 0.1 s.
+void popRow(const eng::Ref<eng::GameObject>& row) {
+    if (row) eng::tween::scale(*row, 1.1f, 0.05f);
+}
+void settleRow(const eng::Ref<eng::GameObject>& row) {
+    if (row) eng::tween::scale(*row, 1.f, 0.1f);
+}
+
+int addInt(int a, int b) {
+    const int64_t s = int64_t{a} + b;
+    return s > INT32_MAX ? INT32_MAX : static_cast<int>(s);
+}
 }  // namespace
+
+int GameComplete::videoReward(int coins) {
+    if (coins <= 500) return std::max(0, 2 * coins);
+    return ItemsEconomy::coinsForWatchVideo(coins);
+}
+
+std::string GameComplete::videoLabel(int coins, bool blankBeforeCoins) {
+    if (coins <= 500) return "2x Coins";
+    return std::to_string(ItemsEconomy::coinsForWatchVideo(coins)) + (blankBeforeCoins ? " Coins" : "Coins");
+}
+
+std::string GameComplete::levelLine() const {
+    const GameManager* gm = gameManager.get();
+    return gm ? std::to_string(gm->levelNumber) + " - " + std::to_string(gm->subLevelNumber + 1) : std::string();
+}
 
 void GameComplete::openPanel(eng::GameObject& panel, bool freeze) {
     dialog::show(panel);
@@ -37,37 +89,100 @@ void GameComplete::openPanel(eng::GameObject& panel, bool freeze) {
     });
 }
 
+void GameComplete::setSideRuleIcon() {
+    GameManager* gm = gameManager.get();
+    if (!gm || !sideTarget || gm->sideTarget <= 0 || gm->sideTarget >= static_cast<int>(sideTargetSprite.size())) return;
+    sideTarget->sprite = sideTargetSprite[static_cast<size_t>(gm->sideTarget)];
+    sideTarget->setNativeSize();
+    sideTarget->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- a win
+
 void GameComplete::levelCompleted() {
     auto& prefs = eng::prefs();
-    if (prefs.getInt(GameConstants::isLevelCompleted, 0) != 0) return;
-    prefs.setInt(GameConstants::isLevelCompleted, 1);
+    if (prefs.getInt(GC::isLevelCompleted, 0) != 0) return;  // a win is credited once per level
     GameManager* gm = gameManager.get();
-    int job = gm ? gm->subLevelNumber : 0;
-    randomGemsToAdd = job == 0 ? 2 : job == 1 ? 3 : 5;
     auto* eco = ItemsEconomy::instance();
+    const int n = gm ? gm->levelNumber : 0;
+    const int j = gm ? gm->subLevelNumber : 0;
+    if (j == 0 && std::find(std::begin(kLastLevels), std::end(kLastLevels), n) != std::end(kLastLevels))
+        mOfferService::updateProfile(eng::Json{{"TableCleared", (eco ? eco->gpNumber : 0) + 1}});
+    prefs.setInt(GC::isLevelCompleted, 1);
+    addCoinsInLeaderBoard();
+    randomGemsToAdd = j == 0 ? 2 : j == 1 ? 3 : 5;
+    const int coins = gm ? gm->currentCoins : 0;
+    CustomAnalytics::logLevelCompleted(std::to_string(n), std::to_string(j));
+    CustomAnalytics::earn_virtual_currency("coins", coins);
+    setText(watchVideoText[0], videoLabel(coins, true));
     if (eco) eco->SET_GET_TOTAL_GEMS_OF_GAME(randomGemsToAdd);
     if (gm) {
         gm->showGems();
         gm->showCoins();
-        int n = gm->levelNumber;
-        prefs.setInt(std::string(GameConstants::levelNumber) + std::to_string(n + 1), 1);
-        prefs.setInt(std::string(GameConstants::levelNumber) + std::string(GameConstants::subLevels) +
-                         std::to_string(n),
-                     job + 1);
-        prefs.setInt(std::string(GameConstants::keyGot) + std::to_string(n), gm->targetLKeys);
+        prefs.setInt(GC::key(GC::levelNumber, n + 1), 1);
+        prefs.setInt(GC::key(GC::levelNumber, GC::subLevels, n), j + 1);
     }
-    if (auto* s = SoundManager::instance()) {
+    if (auto* s = sound()) {
         s->stopMusic();
         s->levelCompleteSound(1);
     }
+    if (gm) {
+        setText(levelText[0], levelLine());
+        prefs.setInt(GC::key(GC::keyGot, n), gm->targetLKeys);
+        if (gm->targetLKeys > 0)
+            if (auto* am = achievementManager::instance()) am->completeRow(1);
+    }
     if (gm && levelCompleteText)
-        levelCompleteText->text = "Well done!\n" + levelLine(*gm) + "\n" + progressLine(*gm) + "\n+" +
-                                  std::to_string(gm->_coinsEarned) + " coins   +" + std::to_string(randomGemsToAdd) +
-                                  " gems";
+        levelCompleteText->text = "Well done!\nLevel " + levelLine() + "\n+" + std::to_string(gm->_coinsEarned) +
+                                  " coins   +" + std::to_string(randomGemsToAdd) + " gems" +
+                                  (gm->targetLKeys > 0 ? "   +1 key" : "");
     if (levelCompleteDialogue) openPanel(*levelCompleteDialogue, false);
-    ItemsTrashedCounterAcheivement();
+    startRoutine(countTotalCoins());
+    counters();
     if (eco && gm) eco->SET_GET_TOTAL_COINS_OF_GAME(gm->_coinsEarned);
+    for (auto& p : starsParticles)
+        if (p) p->setActive(true);
 }
+
+eng::Routine GameComplete::countTotalCoins() {
+    GameManager* gm = gameManager.get();
+    const int c = gm ? gm->currentCoins : 0;
+    float counter = 1;
+    popRow(combinationOfReward[0]);
+    co_await eng::wait(0.05);
+    settleRow(combinationOfReward[0]);
+    for (;;) {
+        if (auto* s = sound()) s->coinsCountSound(0.5f);
+        setText(totalCoinsText, std::to_string(c > 0 ? eng::random().range(0, c) : 0));
+        counter -= 0.05f;
+        if (counter <= 0) break;
+        co_await eng::wait(0.1);
+    }
+    setText(totalCoinsText, std::to_string(c));
+    if (auto* s = sound()) s->coinsAddSound(1);
+    popRow(combinationOfReward[1]);
+    co_await eng::wait(0.05);
+    for (auto& b : nextButtons)
+        if (b) b->setActive(true);
+    setText(gemsText, std::to_string(randomGemsToAdd));
+    settleRow(combinationOfReward[1]);
+    co_await eng::wait(0.1);
+    if (auto* s = sound()) s->itemUnlockSound(1);
+    popRow(combinationOfReward[2]);
+    co_await eng::wait(0.05);
+    setText(keyText, std::to_string(gameManager ? gameManager->targetLKeys : 0));
+    settleRow(combinationOfReward[2]);
+    co_await eng::wait(0.1);
+    if (auto* s = sound()) s->itemUnlockSound(1);
+    popRow(combinationOfReward[3]);
+    co_await eng::wait(0.05);
+    setText(comboText, "+" + std::to_string(gameManager ? gameManager->getComboCoins() : 0));
+    settleRow(combinationOfReward[3]);
+    isCompleted = true;
+    callAd(AdsUtility::kPlacementSuccess);
+}
+
+// ---------------------------------------------------------------- a fail
 
 void GameComplete::levelFailed() {
     if (auto* am = achievementManager::instance()) {
@@ -75,43 +190,91 @@ void GameComplete::levelFailed() {
         am->saveData();
     }
     GameManager* gm = gameManager.get();
-    if (eng::prefs().getInt(GameConstants::isLevelCompleted, 0) == 0 && gm && gm->offerPackMAnager)
+    if (eng::prefs().getInt(GC::isLevelCompleted, 0) == 0 && gm && gm->offerPackMAnager)
         gm->offerPackMAnager->showAvailabeOfferPack(true);
+    addCoinsInLeaderBoard();
+    if (gm) CustomAnalytics::logLevelFailed(std::to_string(gm->levelNumber), std::to_string(gm->subLevelNumber));
     auto* eco = ItemsEconomy::instance();
     if (eco) eco->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
-    if (auto* s = SoundManager::instance()) {
+    const int coins = gm ? gm->currentCoins : 0;
+    setText(watchVideoText[1], videoLabel(coins, true));
+    setSideRuleIcon();
+    if (auto* s = sound()) {
         s->stopMusic();
         s->levelFailSound(1);
     }
-    if (gm && levelFailText)
-        levelFailText->text = "Level failed\n" + levelLine(*gm) + "\n" + progressLine(*gm) + "\n+" +
-                              std::to_string(gm->_coinsEarned) + " coins";
-    ItemsTrashedCounterAcheivement();
+    if (gm) {
+        setText(levelText[1], "Level " + levelLine());
+        if (gm->currentTask >= 0 && gm->currentTask < static_cast<int>(targetImageSprite.size()) &&
+            targetImageOnLevelFail)
+            targetImageOnLevelFail->sprite = targetImageSprite[static_cast<size_t>(gm->currentTask)];
+        const int progress[] = {gm->currentCoins, gm->serveDishes, gm->thumbsUp};
+        const int target[] = {gm->targetLCoins, gm->targetLDishes, gm->targetLThumbsUp};
+        if (gm->currentTask >= 0 && gm->currentTask <= 2) {
+            setText(targetTextForLevelFail[0], std::to_string(progress[gm->currentTask]));
+            setText(targetTextForLevelFail[1], "/" + std::to_string(target[gm->currentTask]));
+        }
+        if (levelFailText) {
+            static constexpr const char* kWhat[] = {"Coins", "Dishes", "Thumbs up"};
+            std::string line;
+            if (gm->currentTask >= 0 && gm->currentTask <= 2)
+                line = std::string(kWhat[gm->currentTask]) + " " + std::to_string(progress[gm->currentTask]) + "/" +
+                       std::to_string(target[gm->currentTask]) + "\n";
+            levelFailText->text = "Level failed\nLevel " + levelLine() + "\n" + line + "+" +
+                                  std::to_string(gm->_coinsEarned) + " coins   -1 energy";
+        }
+    }
+    counters();
     if (eco && gm) eco->SET_GET_TOTAL_COINS_OF_GAME(gm->_coinsEarned);
     if (levelFailDialogue) openPanel(*levelFailDialogue, true);
-    AdsUtility::showAd(AdsUtility::kPlacementFailure);
+    callAd(AdsUtility::kPlacementFailure);
+    if (gm && gm->textForCoins)
+        if (auto* p = gm->textForCoins->gameObject().parent())
+            if (auto* bar = p->parent()) bar->setActive(false);
     AdsUtility::showBanner(AdsUtility::kPlacementGameplay, MyBannerViewEnum::Standard);
+    isFailed = true;
     if (gm) {
         gm->showGems();
         gm->showCoins();
     }
 }
 
+// ---------------------------------------------------------------- the end of a bonus level
+
 void GameComplete::levelOver() {
     GameManager* gm = gameManager.get();
-    if (auto* s = SoundManager::instance()) {
+    addCoinsInLeaderBoard();
+    CustomAnalytics::logLevelFailed("bonus_level_", std::to_string(gm ? gm->gpNumber : 0));
+    const int coins = gm ? gm->currentCoins : 0;
+    setText(watchVideoText[1], videoLabel(coins, false));
+    setSideRuleIcon();
+    if (auto* s = sound()) {
         s->stopMusic();
         s->levelFailSound(1);
     }
-    if (gm && eng::prefs().getInt(GameConstants::bunusLevelCheck, 0) == 1 && gm->currentCoins >= 1000) {
-        gems = gm->currentCoins / 1000 * 5;
-        if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_GEMS_OF_GAME(gems);
+    if (gm) {
+        setText(levelText[1], "Level " + levelLine());
+        const int progress[] = {gm->currentCoins, gm->serveDishes, gm->thumbsUp};
+        if (gm->currentTask >= 0 && gm->currentTask <= 2)
+            setText(targetCoinsTextForLevelover, std::to_string(progress[gm->currentTask]));
     }
-    AdsUtility::showAd(AdsUtility::kPlacementFailure);
+    if (eng::prefs().getInt(GC::bunusLevelCheck, 0) == 1) {
+        number = coins / 1000;
+        if (coins >= 1000) {
+            gems = number * 5;
+            if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_GEMS_OF_GAME(gems);
+        }
+    }
+    callAd(AdsUtility::kPlacementFailure);
+    if (gm && gm->textForCoins)
+        if (auto* p = gm->textForCoins->gameObject().parent())
+            if (auto* bar = p->parent()) bar->setActive(false);
     AdsUtility::showBanner(AdsUtility::kPlacementGameplay, MyBannerViewEnum::Standard);
-    if (gm && levelOverText)
-        levelOverText->text = "Bonus level over\n" + std::to_string(gm->currentCoins) + " coins\n+" +
-                              std::to_string(gems) + " gems";
+    isFailed = false;
+    setText(targetGemsTextForLevelover, std::to_string(gems));
+    if (levelOverText)
+        levelOverText->text = "Bonus level over\n" + std::to_string(coins) + " coins earned\n+" + std::to_string(gems) +
+                              " gems";
     if (levelOverDialogue) openPanel(*levelOverDialogue, true);
     if (gm) {
         gm->showGems();
@@ -119,40 +282,165 @@ void GameComplete::levelOver() {
     }
 }
 
+// ---------------------------------------------------------------- counters
+
+void GameComplete::counters() {
+    ItemsTrashedCounterAcheivement();
+    CustomerServedCounterAchievment();
+    ServedDishesCounterAchievement();
+    ServedDrinksCounterAchievement();
+}
+
 void GameComplete::ItemsTrashedCounterAcheivement() {
     GameManager* gm = gameManager.get();
     if (!gm) return;
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.items_trashed += gm->_trashedCount;
+        am->data.statistics.items_trashed = addInt(am->data.statistics.items_trashed, gm->_trashedCount);
         am->saveData();
     }
     if (auto* tasks = DailyTaskManager::instance()) tasks->TrashDishes(gm->_trashedCount);
 }
 
+void GameComplete::CustomerServedCounterAchievment() {
+    GameManager* gm = gameManager.get();
+    if (!gm) return;
+    if (auto* am = achievementManager::instance()) {
+        auto& total = am->data.statistics.customer_served;
+        total = addInt(total, gm->_customerServed);
+        am->saveData();
+        am->completeRow(0);  // any regular level end completes row 0
+        advanceByTotal(3, total, kCustomerBands);
+    }
+    if (auto* tasks = DailyTaskManager::instance()) tasks->CustomerServed(gm->_customerServed);
+}
+
+void GameComplete::ServedDishesCounterAchievement() {
+    GameManager* gm = gameManager.get();
+    if (!gm) return;
+    const int total = addInt(eng::prefs().getInt(GC::dishServingCounterForAchive, 0), gm->_dishesServed);
+    eng::prefs().setInt(GC::dishServingCounterForAchive, total);
+    advanceByTotal(4, total, kDishBands);
+    if (auto* tasks = DailyTaskManager::instance()) tasks->ServeDishes(gm->_dishesServed);
+}
+
+void GameComplete::ServedDrinksCounterAchievement() {
+    GameManager* gm = gameManager.get();
+    if (!gm) return;
+    const int total = addInt(eng::prefs().getInt(GC::drinkServingCounterForAchive, 0), gm->_drinksServed);
+    eng::prefs().setInt(GC::drinkServingCounterForAchive, total);
+    advanceByTotal(5, total, kDrinkBands);
+    if (auto* tasks = DailyTaskManager::instance()) tasks->ServeDrinks(gm->_drinksServed);
+}
+
+void GameComplete::addCoinsInLeaderBoard() {
+    if (GoogleGameCenter::isSignedIn() && gameManager)
+        GoogleGameCenter::SubmitScore(GC::coinsLeaderBoard, gameManager->currentCoins);
+}
+
+void GameComplete::callAd(int placement) {
+    if (RemoteValues::isDealayCompleteForAds()) {
+        AdsUtility::showAd(placement);
+        return;
+    }
+    if (isCompleted) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelComplete_Trigger);
+    if (isFailed) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelFailed_Trigger);
+}
+
+void GameComplete::OnAdFailedToShow() {
+    eng::debugLog("GameComplete: ad failed to show");
+    if (isCompleted) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelComplete_Trigger);
+    if (isFailed) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelFailed_Trigger);
+}
+
+void GameComplete::OnAdClosed() {
+    eng::debugLog("GameComplete: ad closed");
+    if (isCompleted) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelComplete_Trigger);
+    if (isFailed) CustomAnalytics::logDesignEvent(GC::DeepLink_LevelFailed_Trigger);
+}
+
+// ---------------------------------------------------------------- rewarded video
+
+void GameComplete::clickOnWatch() {
+    GC::checkForWatchVideo = std::string(GC::gameCompleteCheck);
+    // This build has no rewarded-video service: nothing is shown, so nothing is credited.
+    eng::debugLog("GameComplete: no rewarded video available");
+    CustomAnalytics::logDesignEvent("rewarded_ad_shown_coins_gameplay");
+}
+
+void GameComplete::calickOnSkipLevelWatchVedio() {
+    CustomAnalytics::logDesignEvent("rewardedAd_levelskip_" + std::to_string(gameManager ? gameManager->levelNumber : 0));
+    if (auto* s = sound()) s->buttonSound(1);
+    eng::debugLog("GameComplete: no rewarded video available");
+}
+
+void GameComplete::RewardedVideoComplete() {
+    if (GC::checkForWatchVideo != GC::gameCompleteCheck) return;
+    const int reward = videoReward(gameManager ? gameManager->currentCoins : 0);
+    startRoutine(countRewardOfWatchVideo(reward));
+    if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_COINS_OF_GAME(reward);
+    mOfferService::sendConversion({{"coins", reward}, {"RewardedVideo", -1}}, "levelComplete");
+    if (gameManager) gameManager->showCoins();
+    if (auto* s = sound()) s->coinsCountSound(1);
+    for (auto& t : watchVideoText)
+        if (t && t->gameObject().parent()) t->gameObject().parent()->setActive(false);
+}
+
+eng::Routine GameComplete::countRewardOfWatchVideo(int reward) {
+    float counter = 1;
+    popRow(combinationOfReward[0]);
+    co_await eng::wait(0.2);
+    settleRow(combinationOfReward[0]);
+    for (;;) {
+        if (auto* s = sound()) s->coinsCountSound(0.5f);
+        setText(totalCoinsText, std::to_string(reward > 0 ? eng::random().range(0, reward) : 0));
+        counter -= 0.05f;
+        if (counter <= 0) break;
+        co_await eng::wait(0.1);
+    }
+    setText(totalCoinsText, std::to_string(reward));
+    if (auto* s = sound()) s->coinsAddSound(1);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void GameComplete::commonThings() {
+    eng::setTimeScale(1);
+    eng::tween::playAll();
+    if (auto* s = sound()) s->buttonSound(1);
+}
+
 void GameComplete::clickOnReplay() {
+    if (leaving_) return;
+    eng::setTimeScale(1);
+    eng::tween::playAll();
     if (gameManager) {
-        eng::prefs().setInt(GameConstants::shouldTargetScreenOn, 1);
-        eng::prefs().setInt(GameConstants::shouldLevelScreenActive, 1);
+        eng::prefs().setInt(GC::shouldTargetScreenOn, 1);
+        eng::prefs().setInt(GC::shouldLevelScreenActive, 1);
     }
     leave();
 }
 
 void GameComplete::clickOnHome() {
-    eng::prefs().setInt(GameConstants::shouldLevelScreenActive, 0);
+    if (leaving_) return;
+    eng::setTimeScale(1);
+    eng::tween::playAll();
+    eng::prefs().setInt(GC::shouldLevelScreenActive, 0);
+    callAd(AdsUtility::kPlacementMainMenu);
     leave();
 }
 
 void GameComplete::clickOnNext() {
-    eng::prefs().setInt(GameConstants::shouldLevelScreenActive, 1);
+    if (leaving_) return;
+    eng::setTimeScale(1);
+    eng::tween::playAll();
+    eng::prefs().setInt(GC::shouldLevelScreenActive, 1);
     leave();
 }
 
 void GameComplete::leave() {
-    if (leaving_) return;
+    // One way out: a second button pressed while the menu loads changes nothing.
     leaving_ = true;
-    eng::setTimeScale(1);
-    eng::tween::playAll();
-    if (auto* s = SoundManager::instance()) s->buttonSound(1);
+    commonThings();
     startRoutine(Load());
 }
 
@@ -160,5 +448,19 @@ eng::Routine GameComplete::Load() {
     if (gameManager && gameManager->uiManager && gameManager->uiManager->loading)
         gameManager->uiManager->loading->setActive(true);
     co_await eng::wait(0);
-    if (gameManager) gameManager->changeScene(0);
+    if (gameManager)
+        gameManager->changeScene(0);
+    else
+        eng::world().loadScene("Main Menu");
+}
+
+void GameComplete::openSocialPage() {
+    if (auto* s = sound()) s->buttonSound(1);
+    if (AdsUtility::isOpenableAddress(socialPage)) eng::debugLog("GameComplete: social page " + socialPage);
+}
+
+eng::Routine GameComplete::stopGame(float seconds) {
+    co_await eng::wait(seconds);
+    eng::setTimeScale(0);
+    eng::tween::pauseAll();
 }

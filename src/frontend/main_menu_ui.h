@@ -1,0 +1,68 @@
+#pragma once
+// The menu scene's controller: the coin, gem and energy bars, the special-offer markers, the
+// back key and the exit dialog, the energy dialog's buttons, and loading the gameplay scene of
+// the chosen level's restaurant behind a loading screen.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/ui.h"
+
+class MainMenu;
+class EnergyHandler;
+struct SpecialOfferRecord;
+
+class MainMenuUI : public eng::Component {
+    ENG_COMPONENT(MainMenuUI)
+public:
+    eng::Ref<MainMenu> mainMenu;
+    eng::Ref<EnergyHandler> energyHandler;
+    eng::Ref<eng::GameObject> mainMenuScreen, levelSelectionScreen;
+    eng::Ref<eng::GameObject> loading;  // one child per restaurant, the last shared
+    eng::Ref<eng::GameObject> exitDialogue;
+    eng::Ref<eng::Image> fillLoadingImage;
+    eng::Ref<eng::Image> sound, music;
+    std::vector<std::string> soundImages{"sound_on", "sound_off"};
+    std::vector<std::string> musicImages{"music", "music_off"};
+    eng::Ref<eng::GameObject> coinsForShowOnBar, gemsForShowOnBar;
+    std::vector<eng::Ref<eng::Text>> textForCoins, textForGems;
+    eng::Ref<eng::Text> gameVersion;
+    bool isOnLevelScreen = false;
+    bool isEscapPressed = false;
+    std::vector<eng::Ref<eng::GameObject>> OfferCallToAction;
+
+    // The common beginning of the shop packs' store product ids.
+    static constexpr std::string_view kStorePrefix = "com.sixkitchens.";
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void showCoins();
+    void showGems();
+    void showEnergy();
+    void showEnergyOnScreen();
+    void saveEnergyValues();
+    void clickOnBuyEnergyDialogue();
+    void clickOnBuyEnergyButton();
+    void closeEnergyDialogue(int number);
+    // Shows the loading screen and loads the gameplay scene of the chosen level's restaurant;
+    // false (and the loading screen hidden again) when no such scene exists.
+    bool loadScene();
+    eng::Routine loadAsync(std::string levelName);
+    void clickOnHomeButton();
+    void closeOfferPack();
+    void ShowWhyWorldCantOpen(int keysNeeded);
+    void SetUpIndicationOffer();
+    void CallToActionIndication(const SpecialOfferRecord& offer);
+    void clickOnExitYes();
+    void clickOnExitPlayOn();
+
+    // The gameplay scene of a restaurant number.
+    static std::string gameplaySceneFor(int gpNumber);
+
+private:
+    std::shared_ptr<eng::AsyncLoad> load_;
+};
