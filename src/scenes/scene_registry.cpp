@@ -4,6 +4,7 @@
 #include "platform/scenario.h"
 #include "platform/ui.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/main_menu_scene.h"
 
 namespace scenes {
 
@@ -23,15 +24,17 @@ void buildTitle(eng::Scene& scene) {
 
 void registerAll(eng::World& world) {
     world.registerScene("Title", buildTitle);
+    world.registerScene("Main Menu", buildMainMenu);
     registerGameplayScenes(world);
 }
 
-std::string firstScene() { return "Title"; }
+std::string firstScene() { return "Main Menu"; }
 
 void addProbes(eng::ScenarioRunner& runner) {
     runner.addProbe("scene", [] { return eng::world().activeScene().name; });
     runner.addProbe("timeScale", [] { return std::to_string(eng::timeScale()); });
     addGameplayProbes(runner);
+    addMenuProbes(runner);
 }
 
 }  // namespace scenes
