@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     opts.audio = !args.headless;
     opts.dataDir = args.dataDir;
     opts.seed = args.seed;
+    opts.drawEveryFrame = args.script.empty();  // scripts draw only for their screenshots
     eng::Engine engine(opts);
     scenes::registerAll(engine.world);
     std::string first = args.scene.empty() ? scenes::firstScene() : args.scene;
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot read scenario file %s\n", args.script.c_str());
             return 2;
         }
+        engine.step(1.0 / 60);  // a script starts from the first frame a player sees
         eng::ScenarioRunner runner(engine, std::cout);
         scenes::addProbes(runner);
         bool ok = runner.run(*text, args.script);

@@ -356,7 +356,9 @@ void Engine::step(double dt) {
     world.pumpAsyncLoads();
     world.applyPendingLoad();
     world.inFrame_ = false;
-    if (renderer && renderer->drawsAnything()) {
+    bool draw = options_.drawEveryFrame || drawRequested_;
+    drawRequested_ = false;
+    if (draw && renderer && renderer->drawsAnything()) {
         renderer->beginFrame(clearColor);
         world.draw(*renderer);
         renderer->endFrame();

@@ -139,6 +139,7 @@ struct EngineOptions {
     std::string assetsDir;       // empty: built-in assets folder
     uint64_t seed = 0;           // 0: from the clock
     bool memoryPrefs = false;    // tests: keep the preference store in memory
+    bool drawEveryFrame = true;  // false: draw only frames asked for with requestDraw()
 };
 
 class Engine {
@@ -157,6 +158,8 @@ public:
     // The window loop until quit.
     void run();
     void quit() { quit_ = true; }
+    // Draws the next frame even when not every frame is drawn (a screenshot is coming).
+    void requestDraw() { drawRequested_ = true; }
     // Delivers a tap straight to an object (as a press and release on it), bubbling to the
     // nearest object that takes taps. False when nothing there takes it.
     bool tap(GameObject& obj);
@@ -190,7 +193,7 @@ private:
     EngineOptions options_;
     std::unique_ptr<WallClock> wall_;
     bool quit_ = false;
-    GameObject* pressed_ = nullptr;
+    bool drawRequested_ = false;
     Ref<GameObject> pressedRef_;
     Vec2 pressPos_{};
     bool dragging_ = false;

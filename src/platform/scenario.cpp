@@ -133,6 +133,7 @@ bool ScenarioRunner::runLine(const std::string& line) {
         return true;
     }
     if (cmd == "screenshot" && w.size() == 2) {
+        engine_.requestDraw();
         engine_.step(1.0 / 60);  // draw the current state
         return engine_.renderer && engine_.renderer->saveScreenshot(w[1]);
     }
