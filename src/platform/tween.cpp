@@ -58,29 +58,36 @@ float applyEase(Ease e, float t) {
 
 static TweenManager* mgr() { return Engine::exists() ? &Engine::get().tweens : nullptr; }
 
-Tween& Tween::onComplete(std::function<void()> fn) {
+// Runs fn on the handle's data while the handle is still live.
+template <class Fn>
+static void withTween(uint32_t index, uint32_t gen, Fn&& fn) {
     if (auto* m = mgr())
-        if (auto* t = m->get(index_, gen_)) t->onComplete = std::move(fn);
+        if (auto* t = m->get(index, gen)) fn(*t, *m);
+}
+template <class Fn>
+static void withSequence(uint32_t index, uint32_t gen, Fn&& fn) {
+    if (auto* m = mgr())
+        if (auto* s = m->getSeq(index, gen)) fn(*s, *m);
+}
+
+Tween& Tween::onComplete(std::function<void()> fn) {
+    withTween(index_, gen_, [&](TweenData& t, TweenManager&) { t.onComplete = std::move(fn); });
     return *this;
 }
 Tween& Tween::setEase(Ease e) {
-    if (auto* m = mgr())
-        if (auto* t = m->get(index_, gen_)) t->ease = e;
+    withTween(index_, gen_, [&](TweenData& t, TweenManager&) { t.ease = e; });
     return *this;
 }
 Tween& Tween::setDelay(float seconds) {
-    if (auto* m = mgr())
-        if (auto* t = m->get(index_, gen_)) t->delay = secondsToTicks(seconds);
+    withTween(index_, gen_, [&](TweenData& t, TweenManager&) { t.delay = secondsToTicks(seconds); });
     return *this;
 }
 Tween& Tween::setIgnoreTimeScale(bool ignore) {
-    if (auto* m = mgr())
-        if (auto* t = m->get(index_, gen_)) t->ignoreTimeScale = ignore;
+    withTween(index_, gen_, [&](TweenData& t, TweenManager&) { t.ignoreTimeScale = ignore; });
     return *this;
 }
 Tween& Tween::setLoops(int loops) {
-    if (auto* m = mgr())
-        if (auto* t = m->get(index_, gen_)) t->loops = loops == 0 ? 1 : loops;
+    withTween(index_, gen_, [&](TweenData& t, TweenManager&) { t.loops = loops == 0 ? 1 : loops; });
     return *this;
 }
 bool Tween::isActive() const {
@@ -88,70 +95,56 @@ bool Tween::isActive() const {
     return m && m->get(index_, gen_) != nullptr;
 }
 void Tween::kill(bool complete) {
-    if (auto* m = mgr())
-        if (m->get(index_, gen_)) m->killTween(index_, complete);
+    withTween(index_, gen_, [&](TweenData&, TweenManager& m) { m.killTween(index_, complete); });
+}
+
+// Appends a tween at `at`; the tween then runs only as part of the sequence.
+static void addStep(SequenceData& s, TweenManager& m, Tween tw, bool joined) {
+    auto* t = m.get(tw.index(), tw.generation());
+    if (!t || t->inSequence) return;
+    t->inSequence = true;
+    detail::SequenceStep st;
+    st.at = joined ? s.lastStart : s.length;
+    st.tween = tw.index();
+    if (!joined) s.lastStart = st.at;
+    s.length = std::max(s.length, st.at + t->delay + t->duration);
+    s.steps.push_back(std::move(st));
 }
 
 Sequence& Sequence::append(Tween tw) {
-    auto* m = mgr();
-    if (!m) return *this;
-    auto* s = m->getSeq(index_, gen_);
-    auto* t = m->get(tw.index(), tw.generation());
-    if (!s || !t || t->inSequence) return *this;
-    t->inSequence = true;
-    detail::SequenceStep st;
-    st.at = s->length;
-    st.tween = tw.index();
-    s->lastStart = st.at;
-    s->length = st.at + t->delay + t->duration;
-    s->steps.push_back(std::move(st));
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager& m) { addStep(s, m, tw, false); });
     return *this;
 }
 Sequence& Sequence::join(Tween tw) {
-    auto* m = mgr();
-    if (!m) return *this;
-    auto* s = m->getSeq(index_, gen_);
-    auto* t = m->get(tw.index(), tw.generation());
-    if (!s || !t || t->inSequence) return *this;
-    t->inSequence = true;
-    detail::SequenceStep st;
-    st.at = s->lastStart;
-    st.tween = tw.index();
-    s->length = std::max(s->length, st.at + t->delay + t->duration);
-    s->steps.push_back(std::move(st));
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager& m) { addStep(s, m, tw, true); });
     return *this;
 }
 Sequence& Sequence::appendInterval(float seconds) {
-    if (auto* m = mgr())
-        if (auto* s = m->getSeq(index_, gen_)) {
-            s->lastStart = s->length;
-            s->length += secondsToTicks(seconds);
-        }
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager&) {
+        s.lastStart = s.length;
+        s.length += secondsToTicks(seconds);
+    });
     return *this;
 }
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
-    if (auto* m = mgr())
-        if (auto* s = m->getSeq(index_, gen_)) {
-            detail::SequenceStep st;
-            st.at = s->length;
-            st.callback = std::move(fn);
-            s->steps.push_back(std::move(st));
-        }
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager&) {
+        detail::SequenceStep st;
+        st.at = s.length;
+        st.callback = std::move(fn);
+        s.steps.push_back(std::move(st));
+    });
     return *this;
 }
 Sequence& Sequence::onComplete(std::function<void()> fn) {
-    if (auto* m = mgr())
-        if (auto* s = m->getSeq(index_, gen_)) s->onComplete = std::move(fn);
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager&) { s.onComplete = std::move(fn); });
     return *this;
 }
 Sequence& Sequence::setIgnoreTimeScale(bool ignore) {
-    if (auto* m = mgr())
-        if (auto* s = m->getSeq(index_, gen_)) s->ignoreTimeScale = ignore;
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager&) { s.ignoreTimeScale = ignore; });
     return *this;
 }
 Sequence& Sequence::setLoops(int loops) {
-    if (auto* m = mgr())
-        if (auto* s = m->getSeq(index_, gen_)) s->loops = loops == 0 ? 1 : loops;
+    withSequence(index_, gen_, [&](SequenceData& s, TweenManager&) { s.loops = loops == 0 ? 1 : loops; });
     return *this;
 }
 bool Sequence::isActive() const {
@@ -159,8 +152,7 @@ bool Sequence::isActive() const {
     return m && m->getSeq(index_, gen_) != nullptr;
 }
 void Sequence::kill(bool complete) {
-    if (auto* m = mgr())
-        if (m->getSeq(index_, gen_)) m->killSequence(index_, complete);
+    withSequence(index_, gen_, [&](SequenceData&, TweenManager& m) { m.killSequence(index_, complete); });
 }
 
 // ---------------------------------------------------------------- manager
