@@ -3,6 +3,15 @@
 #include "platform/engine.h"
 #include "platform/scenario.h"
 #include "platform/ui.h"
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "core/items_economy.h"
+#include "core/products_game.h"
+#include "core/sound_manager.h"
+#include "frontend/daily_task_manager.h"
+#include "progression/achievement_manager.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/main_menu_scene.h"
 
@@ -20,6 +29,17 @@ void buildTitle(eng::Scene& scene) {
     auto& t = title.addComponent<eng::Text>("Six Kitchens", 72);
     t.outlineWidth = 3;
 }
+template <class T>
+size_t liveCopies() {
+    std::vector<T*> found;
+    for (auto* scene : {&eng::world().activeScene(), &eng::world().persistentScene()})
+        for (auto& root : scene->roots())
+            if (!root->isDestroyed()) root->getComponentsInChildren(found, true);
+    size_t live = 0;
+    for (auto* c : found)
+        if (!c->gameObject().isDestroyed()) ++live;
+    return live;
+}
 }  // namespace
 
 void registerAll(eng::World& world) {
@@ -33,6 +53,22 @@ std::string firstScene() { return "Main Menu"; }
 void addProbes(eng::ScenarioRunner& runner) {
     runner.addProbe("scene", [] { return eng::world().activeScene().name; });
     runner.addProbe("timeScale", [] { return std::to_string(eng::timeScale()); });
+    // The economy store's current job (jobs counted from 1) and the wallet.
+    runner.addProbe("economy.job", [] {
+        auto* eco = ItemsEconomy::instance();
+        return eco ? std::to_string(eco->levelNumber) + "/" + std::to_string(eco->subLevelNumber + 1) : std::string("none");
+    });
+    // How many live copies the most copied process-wide service has (1 when each exists once).
+    // How many live copies the most copied process-wide service has (1 when each exists once).
+    runner.addProbe("services.copies", [] {
+        size_t most = std::max({liveCopies<ItemsEconomy>(), liveCopies<ProductsGame>(), liveCopies<SoundManager>(),
+                                liveCopies<achievementManager>(), liveCopies<DailyTaskManager>()});
+        return std::to_string(most);
+    });
+    runner.addProbe("wallet.coins", [] {
+        auto* eco = ItemsEconomy::instance();
+        return eco ? std::to_string(eco->SET_GET_TOTAL_COINS_OF_GAME()) : std::string("none");
+    });
     addGameplayProbes(runner);
     addMenuProbes(runner);
 }
