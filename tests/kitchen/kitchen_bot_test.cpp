@@ -56,5 +56,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, KitchenBotPlays,
                                            BotCase{"Level5SecondJob", 5, 2}, BotCase{"Level8FirstJob", 8, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every level of the first restaurant opens the next on its first job, so each first job must
+// be winnable with the kitchen a new player has (no upgrades bought).
+class FirstRestaurantLevels : public ::testing::TestWithParam<int> {
+protected:
+    testing_support::Harness h;
+};
+
+TEST_P(FirstRestaurantLevels, FirstJobCanBeWonWithoutUpgrades) {
+    startLevelDirect(GetParam(), 1);
+    h.step(3);
+    h.run(0.5);
+    KitchenBot bot(*h.engine);
+    auto* gm = currentGameManager();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(bot.play(300), "won") << "level " << GetParam() << ": coins " << gm->currentCoins << " of "
+                                    << gm->targetLCoins << ", dishes " << gm->serveDishes << " of "
+                                    << gm->targetLDishes << ", thumbs " << gm->thumbsUp << " of "
+                                    << gm->targetLThumbsUp;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::Range(1, 21));
+
 }  // namespace
 
