@@ -109,17 +109,20 @@ eng::Routine CuttingAddOn::startCutting() {
     isCutting = false;
     cuttingCoroutine = {};
     if (auto* img = gameObject().getComponent<eng::Image>()) img->sprite = ImageForTable;
-    for (int i = 0; i < kPortions; ++i) makePortion();
+    servePortions();
 }
 
-void CuttingAddOn::makePortion() {
+eng::GameObject* CuttingAddOn::makePortion() {
+    // Made as a root first, so it never carries a copy of a portion still under the tray.
     auto& tray = gameObject();
-    auto& clone = eng::instantiate(tray, &tray, tray.position());
+    auto& clone = eng::instantiate(tray, nullptr, tray.position());
     clone.localRotation = 0;
     clone.name = tray.name + "Copy";
-    cloneObject = eng::Ref<eng::GameObject>(&clone);
     auto* copy = clone.getComponent<CuttingAddOn>();
-    if (!copy) return;
+    if (!copy) {
+        eng::destroy(&clone);
+        return nullptr;
+    }
     copy->cloneObject.reset();
     copy->isCutting = false;
     copy->cuttingCoroutine = {};
@@ -128,15 +131,25 @@ void CuttingAddOn::makePortion() {
         img->setNativeSize();
         img->raycastTarget = false;
     }
-    // Earlier portions still hanging under the tray are not part of this one.
-    for (auto& child : clone.children())
-        if (child->getComponent<AddOn>()) eng::destroy(child.get());
     if (cutter().framesOnSecondChild && clone.children().size() >= 2)
         eng::destroy(clone.children()[1].get());
     if (copy->unlockParticles) copy->unlockParticles->setActive(false);
-    clone.localScale = {1, 1};
-    setPrice(clone);
-    handToManager(clone);
+    return &clone;
+}
+
+void CuttingAddOn::servePortions() {
+    std::vector<eng::Ref<eng::GameObject>> portions;
+    for (int i = 0; i < kPortions; ++i)
+        if (auto* p = makePortion()) portions.emplace_back(p);
+    for (auto& ref : portions) {
+        if (!ref) continue;
+        auto& portion = *ref;
+        portion.setParent(&gameObject(), true);
+        portion.localScale = {1, 1};
+        cloneObject = ref;
+        setPrice(portion);
+        handToManager(portion);
+    }
 }
 
 // --- mixers ---

@@ -57,7 +57,8 @@ public:
 
 private:
     eng::Image* frameImage();
-    void makePortion();
+    eng::GameObject* makePortion();
+    void servePortions();
 };
 
 class MixingAddOn : public Sauce {
