@@ -181,6 +181,21 @@ TEST_F(CutterFixture, ATapDuringACutIsIgnored) {
     EXPECT_EQ(CopyCounter::made, 6);
 }
 
+TEST_F(CutterFixture, ACutEndedByHidingTheTrayLeavesItReadyToCutAgain) {
+    auto& c = cutter<AdOn4_2>("PooriSalad", 5);
+    c.onClick();
+    run(2);
+    c.gameObject().setActive(false);
+    run(4);
+    EXPECT_EQ(CopyCounter::made, 0) << "a hidden tray yields nothing";
+    c.gameObject().setActive(true);
+    EXPECT_FALSE(c.isCutting);
+    EXPECT_EQ(c.gameObject().getComponent<eng::Image>()->sprite, c.ImageForTable);
+    c.onClick();
+    run(5.1);
+    EXPECT_EQ(CopyCounter::made, 3);
+}
+
 TEST_F(CutterFixture, InstantCookingShowsOneFramePerEngineFrame) {
     auto& c = cutter<AdOn3_4>("Fries", 5);
     gm->vegitableManager->vegitables.push_back(eng::Ref<Vegitables>(&c));

@@ -81,6 +81,13 @@ void CuttingAddOn::clickOnItem() {
     cuttingCoroutine = startRoutine(startCutting());
 }
 
+void CuttingAddOn::onDisable() {
+    if (!isCutting) return;
+    isCutting = false;
+    cuttingCoroutine = {};
+    if (auto* img = gameObject().getComponent<eng::Image>()) img->sprite = ImageForTable;
+}
+
 eng::Image* CuttingAddOn::frameImage() {
     auto& tray = gameObject();
     if (!cutter().framesOnSecondChild) return tray.getComponent<eng::Image>();

@@ -50,6 +50,8 @@ public:
     void upgradeItem() override;
     void clickOnItem() override;
     void activeInstantCooking() override { isInstantCookOn = true; }
+    // Hiding the tray ends its cut routine; it must not stay "cutting" for good.
+    void onDisable() override;
     eng::Routine startCutting();
 
     virtual const CutterSpec& cutter() const = 0;
