@@ -29,8 +29,8 @@ void AddOn::clickOnItem() {
 
 void AddOn::autoServe() { makeCopy(false); }
 
-void AddOn::makeCopy(bool playClip) {
-    kitchen::offTutorial();
+void AddOn::makeCopy(bool playClip, bool endTutorial) {
+    if (endTutorial) kitchen::offTutorial();
     auto& tray = gameObject();
     if (playClip) ItemAnimation::playOn(&tray);
     auto& clone = eng::instantiate(tray, &tray, tray.position());

@@ -56,8 +56,11 @@ public:
     int dishLevel() const { return dishLevel_; }
     int ownLevel() const { return ownLevel_; }
 
+protected:
+    // Copies the tray onto the plate path; `endTutorial` false when the tap already did.
+    void makeCopy(bool playClip, bool endTutorial = true);
+
 private:
-    void makeCopy(bool playClip);
     int dishLevel_ = 2, ownLevel_ = 0;
 };
 

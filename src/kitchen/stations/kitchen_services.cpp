@@ -27,6 +27,8 @@ const char* soundName(Sound s) {
         case Sound::PlacePlate: return "placePlate";
         case Sound::Trash: return "trash";
         case Sound::UpgradeItem: return "upgradeItem";
+        case Sound::Chopping: return "chopping";
+        case Sound::Sparkle: return "sparkle";
     }
     return "?";
 }
@@ -62,6 +64,8 @@ void playSound(Sound s, float volume) {
         case Sound::PlacePlate: sm->placePlateSound(volume); break;
         case Sound::Trash: sm->trashSound(volume); break;
         case Sound::UpgradeItem: sm->upgradeItemSound(volume); break;
+        case Sound::Chopping: sm->choppingSound(volume); break;
+        case Sound::Sparkle: sm->sparckleSound(volume); break;
     }
 #else
     (void)volume;

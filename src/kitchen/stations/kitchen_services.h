@@ -17,7 +17,8 @@ ItemsEconomy& economy();
 // The product catalogue (combo matching); a plain catalogue when the scene has none.
 const ProductCatalogue& catalogue();
 
-enum class Sound { Grilling, Frying, Boiling, ItemCook, ItemTap, PlacePlate, Trash, UpgradeItem };
+enum class Sound { Grilling, Frying, Boiling, ItemCook, ItemTap, PlacePlate, Trash, UpgradeItem,
+                   Chopping, Sparkle };
 const char* soundName(Sound s);
 
 void playSound(Sound s, float volume = 1);
