@@ -93,7 +93,7 @@ Vec2 GameObject::position() const {
 }
 
 Vec2 GameObject::worldToLocal(Vec2 world) const {
-    // Local coordinates of a world point relative to this object's parent space... of this object.
+    // A world point in this object's own local space (undoing its position, rotation and scale).
     Vec2 d = rotate(world - position(), -worldRotation());
     Vec2 s = lossyScale();
     return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
