@@ -36,6 +36,7 @@
 #include "progression/power_up.h"
 #include "progression/tutorial.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/shop_builder.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -462,16 +463,16 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     });
     gm.warningDialogue = &warning;
 
-    // The in-level shop: what it sells comes with the shop.
-    auto& shopOverlay = overlay(root, "ShopOverlay");
-    auto& shop = dialogPanel(shopOverlay, "ShopDialogue", {520, 340});
-    shop.addComponent<Shop>();
-    panelText(shop, "Title", {0, -120}, {480, 50}, "Shop", 40);
-    panelText(shop, "Text", {0, -20}, {460, 110}, "Not enough gems.", 28);
-    button(shop, "Cross", {230, -140}, {56, 56}, "cross", "", [gmRef] {
+    // The in-level shop, and the why-ads dialog it owns.
+    shop_builder::Placement shopPlace;
+    shopPlace.dialogs = &root;
+    shopPlace.gameManager = &gm;
+    shopPlace.onClose = [gmRef](GameObject&) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
-    });
-    gm.shopDialogue = &shop;
+    };
+    Shop& shop = shop_builder::buildShop(shopPlace);
+    shop_builder::buildWhyAdsDialog(root, shop);
+    gm.shopDialogue = &shop.gameObject();
 
     // Rate dialog.
     auto& rateOverlay = overlay(root, "RateOverlay");
@@ -574,6 +575,10 @@ void buildGameplayScene(eng::Scene& scene) {
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
     tutorial.addComponent<Tutorial>().gameManager = b.gm;
     buildDialogs(dialogs, results, b);
+    // Offer pop-ups over the results; the offer button shows once a level has ended.
+    auto& popups = scene.createRoot("OfferPopups");
+    if (auto* shop = b.gm->shopDialogue ? b.gm->shopDialogue->getComponent<Shop>() : nullptr)
+        shop_builder::buildOfferPacks(*b.gm->offerPackMAnager, popups, *shop, popups, {1200, 140});
 }
 
 std::string gameplaySceneName(int restaurant) {
