@@ -29,6 +29,8 @@ public:
     static void showBanner(int placement, MyBannerViewEnum bannerView);
     static void hideBanner(MyBannerViewEnum bannerView);
     static void openRateApp();
+    // Opens a web or mail address (see isOpenableAddress) in the platform's browser.
+    static void openUrl(const std::string& address) { openAddress(address); }
     static void sendFeedbackEmail(const std::string& supportEmail);
     static bool areAdsRemoved();
     static bool isBannerShown(MyBannerViewEnum bannerView);
