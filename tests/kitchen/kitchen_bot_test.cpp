@@ -18,6 +18,7 @@ struct BotCase {
     const char* name;
     int level, job;
 };
+void PrintTo(const BotCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenBotPlays : public ::testing::TestWithParam<BotCase> {
 protected:
@@ -76,7 +77,8 @@ TEST_P(FirstRestaurantLevels, FirstJobCanBeWonWithoutUpgrades) {
                                     << gm->targetLThumbsUp;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::Range(1, 21),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 

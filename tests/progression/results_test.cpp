@@ -73,6 +73,7 @@ struct WinCase {
     int key;
     int gems;
 };
+void PrintTo(const WinCase& c, std::ostream* os) { *os << "job " << c.job + 1; }
 
 class WinRewards : public ResultsTest, public ::testing::WithParamInterface<WinCase> {};
 
