@@ -157,22 +157,10 @@ std::optional<std::string> Consent::acceptablePolicyText(const eng::http::Respon
 
 void Consent::InitEveryThingAfterConsent(int value) {
     trace("InitEveryThingAfterConsent");
-    // One registration for the whole run: every menu start comes here again, and a handler
-    // added each time would load the ads once more per visit.
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        hooks::onAdsInitialized(&Consent::onAdsInitialized);
-    }
     if (value == 2) hooks::initializeAds(true);
     if (value == 1) hooks::initializeAds(false);
     initializeThirdParties();
     trace("Init with Value: " + std::to_string(value));
-}
-
-void Consent::onAdsInitialized() {  // static: outlives any one screen
-    trace("ads ready");
-    hooks::loadAds();
 }
 
 void Consent::initializeThirdParties() {

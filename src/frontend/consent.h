@@ -59,7 +59,6 @@ public:
     void enableAllButtons();
     void InitEveryThingAfterConsent(int ConsentValue);
     void initializeThirdParties();
-    static void onAdsInitialized();
     // The app came back from the background.
     void onResumed();
     // The app quits: the next start of the process counts as a first run again.

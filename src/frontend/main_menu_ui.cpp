@@ -11,6 +11,7 @@
 #include "platform/tween.h"
 #include "progression/level_manager.h"
 #include "upgrades/upgrade_items_manager.h"
+#include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"

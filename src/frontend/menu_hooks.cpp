@@ -54,22 +54,10 @@ void hideBanner() { AdsUtility::hideBanner(MyBannerViewEnum::Standard); }
 
 void openLink(const std::string& address) { AdsUtility::openUrl(address); }
 
-namespace {
-std::vector<void (*)()>& adsReadyHandlers() {
-    static std::vector<void (*)()> h;
-    return h;
-}
-}  // namespace
-
-void onAdsInitialized(void (*handler)()) { adsReadyHandlers().push_back(handler); }
-
 void initializeAds(bool consent) {
-    // The stand-in mediation service is ready at once.
     ServiceLog::record("ads", "initialize", eng::Json{{"consent", consent}});
-    for (auto* h : adsReadyHandlers()) h();
+    AdsUtility::initializeMediation(consent);
 }
-
-void loadAds() { ServiceLog::record("ads", "load"); }
 
 void initializeSpin() {
     if (!eng::Engine::exists()) return;
@@ -97,6 +85,11 @@ void tutorialOff() {
 }
 
 void tutorialHandOn(eng::GameObject& target) {
+    // A level's tutorial has a hand of its own.
+    if (auto* t = Tutorial::instance(); t && t->hand) {
+        t->MoveHandOnPositionAndClick(&target);
+        return;
+    }
     auto* h = hand();
     if (!h) return;
     eng::tween::kill(*h);

@@ -42,12 +42,10 @@ void hideBanner();
 // only, never through a shell).
 void openLink(const std::string& address);
 
-// The service start after consent: the ad mediation service with the player's answer (its
-// ready handlers run once it is up), then loading the ads; the daily spin, which may open
-// the wheel when a spin is due; and the daily reward's countdown.
-void onAdsInitialized(void (*handler)());
+// The service start after consent: the ad mediation service with the player's answer (it
+// loads the ads once ready); the daily spin, which may open the wheel when a spin is due; and
+// the daily reward's countdown.
 void initializeAds(bool consent);
-void loadAds();
 void initializeSpin();
 void initializeDailyReward();
 

@@ -101,8 +101,6 @@ TEST_F(ConsentTest, StoredAcceptanceHidesTheScreenAndStartsServicesAtEveryMenuSt
     EXPECT_EQ(calls("ads", "initialize"), 2);
     EXPECT_EQ(calls("games", "activate"), 2);
     EXPECT_EQ(openAppEvents(), opened);  // "IT_open_app" only at the process's first menu start
-    // The ads-ready handler is registered once for the run, however often the services start.
-    EXPECT_EQ(calls("ads", "load"), 2);
 }
 
 TEST_F(ConsentTest, StoredDeclineAsksAgainAtEveryMenuStart) {
