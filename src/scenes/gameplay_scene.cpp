@@ -37,6 +37,7 @@
 #include "progression/tutorial.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/shop_builder.h"
+#include "scenes/tutorial_layer.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -573,7 +574,7 @@ void buildGameplayScene(eng::Scene& scene) {
         buildKitchen(scene, *b.gm->gplays[restaurant], *b.gm, restaurant);
     fillMissingKitchenManagers(services, *b.gm);
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
-    tutorial.addComponent<Tutorial>().gameManager = b.gm;
+    buildTutorialLayer(tutorial, *b.gm, restaurant);
     buildDialogs(dialogs, results, b);
     // Offer pop-ups over the results; the offer button shows once a level has ended.
     auto& popups = scene.createRoot("OfferPopups");

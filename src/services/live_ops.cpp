@@ -76,7 +76,8 @@ std::vector<SpecialOfferRecord> LiveOps::readOffersFile(std::string_view text, i
     return out;
 }
 
-void LiveOps::deliverOffers(const std::vector<SpecialOfferRecord>& known) {
+void LiveOps::deliverOffers(std::vector<SpecialOfferRecord> known) {
+    // A copy: listeners add to the list the caller passed while this walks it.
     std::string text = eng::files::readText(eng::files::dataPath(kOffersFile));
     if (text.empty()) return;
     const int64_t now = nowMs();

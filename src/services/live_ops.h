@@ -38,7 +38,7 @@ public:
 
     // Reads the tester's offer file and reports what is new: running offers as appeared,
     // offers that start later as future offers. `known` are the records the game already holds.
-    static void deliverOffers(const std::vector<SpecialOfferRecord>& known);
+    static void deliverOffers(std::vector<SpecialOfferRecord> known);
     // Parses the tester's file; offers with no product or out-of-range factors are left out (logged).
     static std::vector<SpecialOfferRecord> readOffersFile(std::string_view text, int64_t nowMs);
     // The running offer of a product id, from the tester's file.

@@ -1,5 +1,6 @@
 #include "services/m_offer_service.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -56,9 +57,9 @@ void mOfferService::start() {
     if (auto* held = Instance()) held->initialize();
 }
 
-void mOfferService::onDestroy() {
-    if (registered_) LiveOps::unsubscribe(this);
-}
+void mOfferService::onDestroy() { LiveOps::unsubscribe(this); }
+
+mOfferService::~mOfferService() { LiveOps::unsubscribe(this); }
 
 void mOfferService::initialize() {
     // The list starts from the file rather than empty, so a scene change loses no offer.
@@ -117,8 +118,9 @@ double mOfferService::priceValue(std::string_view text) {
             digits += '.';
     }
     while (!digits.empty() && digits.back() == '.') digits.pop_back();
-    auto v = eng::json::parseFloat(digits);
-    return v ? static_cast<double>(*v) : 0;
+    double v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    return ec == std::errc() && end == digits.data() + digits.size() && std::isfinite(v) ? v : 0;
 }
 
 void mOfferService::logPurchase(const StorePurchase& p) {

@@ -56,6 +56,8 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    // Also when the world goes without destroy calls: the service must never hold a dangling listener.
+    ~mOfferService() override;
     bool wantsUpdate() const override { return false; }
 
     void initialize();
