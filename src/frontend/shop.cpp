@@ -6,6 +6,7 @@
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "core/items_economy.h"
+#include "frontend/game_subscription_handler.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/timer_on_offer.h"
 #include "platform/log.h"
@@ -39,16 +40,6 @@ constexpr std::string_view kOfferEvents[] = {"Offer1Opened", "Offer2Opened", "Of
 
 bool adsRemoved() { return eng::prefs().getInt(GC::isRemoveAds, 0) == 1; }
 
-// Stock of boost n (1 no burning, 2 instant cooking, 3 no angry customers, 4 double coins).
-int stockOf(ItemsEconomy& eco, int n) {
-    switch (n) {
-        case 1: return eco.SET_GET_TOTAL_BOOST_NO_BURN();
-        case 2: return eco.SET_GET_TOTAL_BOOST_INSTANT_COOK();
-        case 3: return eco.SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY();
-        default: return eco.SET_GET_TOTAL_BOOST_DOUBLE_COINS();
-    }
-}
-
 void addStock(ItemsEconomy& eco, int n, int amount) {
     switch (n) {
         case 1: eco.SET_GET_TOTAL_BOOST_NO_BURN(amount); break;
@@ -73,18 +64,17 @@ void setText(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (t) t->text = s;
 }
 
-// The ad wrapper's half of removing ads: the flag it reads and the banners it shows.
-void removeAdsInAdWrapper() {
-    eng::prefs().setInt(GC::adsUtilityRemoveAds, 1);
-    AdsUtility::hideBanner(MyBannerViewEnum::Standard);
-    AdsUtility::hideBanner(MyBannerViewEnum::Large);
-}
-
-// The daily-reward pack's reward. The daily reward's own handler takes this over; until then
-// the pack pays here: 1000 coins and 2 of each boost, and no removal of ads.
+// The daily-reward pack pays through the daily reward's handler, which also restarts its
+// countdown and shows its congratulation. A gameplay scene has no handler: the same reward is
+// paid here (1000 coins and 2 of each boost, never a removal of ads).
 void giveSubscriptionReward() {
+    if (auto* handler = GameSubscriptionHandler::instance()) {
+        handler->GiveSubscriptionReward();
+        return;
+    }
     if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_COINS_OF_GAME(1000);
     addEveryBoost(2);
+    CustomAnalytics::earn_virtual_currency("coins", 1000);
     hooks::play(hooks::Sfx::CoinsAdd);
 }
 
@@ -312,6 +302,7 @@ bool Shop::PurchaseSuccessful(const std::string& sku) {
         }
         addCoins(kMegaCoins);
         ShowBoostValues();
+        if (auto* handler = GameSubscriptionHandler::instance()) handler->clickOnCongratulationDialogue();
         CustomAnalytics::logDesignEvent(std::string(GC::gameAnalyticsIdMegaOffer) + purchased);
         mOfferService::sendConversion({{"mega_offer", 1}, {sku, -1}}, "shop");
         return true;
@@ -408,7 +399,7 @@ void Shop::removeAdInaPP() {
     }
     if (loadingInappText) loadingInappText->gameObject().setActive(false);
     CustomAnalytics::logDesignEvent("AdsRemoved");
-    removeAdsInAdWrapper();
+    AdsUtility::removeAds();
 }
 
 void Shop::checkForRemoveAdButton() {
@@ -456,7 +447,7 @@ void Shop::BoostPurchase(int boostNumber) {
 void Shop::clickOnGetFreeCoins() {
     GC::checkForWatchVideo = std::string(GC::shopCheck);
     hooks::play(hooks::Sfx::Button);
-    eng::debugLog("Shop: no rewarded video available");
+    AdsUtility::showRewardedVideo(this);
 }
 
 void Shop::RewardedVideoComplete() {

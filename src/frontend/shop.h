@@ -11,6 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "services/ads_utility.h"
 #include "services/in_app_purchasing.h"
 
 class GameManager;
@@ -35,7 +36,7 @@ struct OfferPackTextHolder {
     eng::Ref<TimerOnOffer> _timer;
 };
 
-class Shop : public eng::Component, public InAppPurchasesCallBacks {
+class Shop : public eng::Component, public InAppPurchasesCallBacks, public RewardedVideoListener {
     ENG_COMPONENT(Shop)
 public:
     static constexpr int kVideoCoins = 100;
@@ -86,7 +87,7 @@ public:
 
     bool PurchaseSuccessful(const std::string& sku) override;
     void PurchaseFailed(const std::string& sku, PurchaseFailureReason reason) override;
-    void RewardedVideoComplete();
+    void RewardedVideoComplete() override;
 
     // What a pack grants of an amount under its count factor: whole items, rounded down.
     static int64_t grantedAmount(int64_t amount, float countFactor);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frontend/dialog_anim.h"
+#include "frontend/game_subscription_handler.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/offer_pack_manager.h"
 #include "frontend/shop.h"
@@ -11,7 +12,9 @@
 #include "platform/files.h"
 #include "progression/boosts.h"
 #include "scenes/shop_builder.h"
+#include "services/ads_utility.h"
 #include "services/in_app_purchasing.h"
+#include "services/local_ad_network.h"
 #include "services/live_ops.h"
 #include "services/m_offer_service.h"
 
@@ -101,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                       GrantCase{"DailyRewardPackKeepsAds", GC::_subSciptionOffer, 1, 1000, 0, 2, false},
                       GrantCase{"RemoveAds", GC::removeAds, 1, 0, 0, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopTest, TheDailyRewardPackPaysThroughTheDailyRewardAndRestartsItsCountdown) {
+    openMenu();
+    auto& handler = h.scene().createRoot("DailyReward").addComponent<GameSubscriptionHandler>();
+    h.step(1);
+    ASSERT_EQ(GameSubscriptionHandler::instance(), &handler);
+    EXPECT_EQ(GameSubscriptionHandler::storedPaymentTime(), 0);
+    EXPECT_TRUE(shop().PurchaseSuccessful(std::string(GC::_subSciptionOffer)));
+    EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), 1000);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(stock(n), 2) << "boost " << n;
+    EXPECT_GT(GameSubscriptionHandler::storedPaymentTime(), 0);
+    EXPECT_TRUE(handler.countdownRunning());
+    EXPECT_EQ(get(GC::isRemoveAds), 0);
+}
 
 TEST_F(ShopTest, CountFactorsRoundDownToWholeItemsAndThePageShowsWhatItGrants) {
     openMenu();
@@ -272,15 +289,26 @@ TEST_F(ShopTest, ABoostForGemsNeedsEnoughGems) {
 
 TEST_F(ShopTest, TheVideoPaysOnlyTheShopsOwnRequest) {
     openMenu();
-    shop().clickOnGetFreeCoins();
-    EXPECT_EQ(GC::checkForWatchVideo, GC::shopCheck);
-    GC::checkForWatchVideo = std::string(GC::gameCompleteCheck);  // another screen asked since
+    AdsUtility::resetForTests();
+    const auto saved = LocalAdNetwork::settings();
+    LocalAdNetwork::settings().videoSeconds = 1;
+    AdsUtility::initializeMediation(true);
+    h.step(2);
+    openShop();
+    // A completion while the tag names another screen is not the shop's.
+    GC::checkForWatchVideo = std::string(GC::gameCompleteCheck);
     shop().RewardedVideoComplete();
     EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), 0);
-    shop().clickOnGetFreeCoins();
-    shop().RewardedVideoComplete();
+    tap("Popups/ShopOverlay/ShopDialog/Pages/Page0/FreeCoins/Watch");
+    EXPECT_EQ(GC::checkForWatchVideo, GC::shopCheck);
+    h.run(0.5);
+    EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), 0);  // paid only once watched to the end
+    h.run(1);
     EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), Shop::kVideoCoins);
+    EXPECT_EQ(obj("TopBar/Coins/Value").getComponent<eng::Text>()->text, std::to_string(Shop::kVideoCoins));
     EXPECT_EQ(conversions().back()["resources"]["RewardedVideo"], -1);
+    LocalAdNetwork::settings() = saved;
+    AdsUtility::resetForTests();
 }
 
 // ---------------------------------------------------------------- why-ads dialog
