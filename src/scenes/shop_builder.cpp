@@ -166,9 +166,11 @@ void packsPage(GameObject& page, Shop& shop) {
         h.CutLine = &picture(c, "CutLine", "shop_strike", {-10, -36}, {210, 5});
         h.CutLine->setActive(false);
         auto& panel = picture(c, "NewPanel", "shop_offer_panel", {0, 10}, {236, 44});
-        h.NewOfferCoins = &number(panel, "NewCoins", {-82, -6}, {80, 28}, 22, kWhite);
-        h.NewOfferGems = &number(panel, "NewGems", {-14, -6}, {60, 28}, 22, kWhite);
-        auto& timer = number(panel, "Timer", {72, 0}, {90, 30}, 20, kWhite);
+        picture(panel, "Coin", "coin", {-104, 0}, {18, 18});
+        h.NewOfferCoins = &number(panel, "NewCoins", {-68, 0}, {60, 28}, 18, kWhite);
+        picture(panel, "Gem", "gem", {-24, 0}, {18, 18});
+        h.NewOfferGems = &number(panel, "NewGems", {8, 0}, {44, 28}, 18, kWhite);
+        auto& timer = number(panel, "Timer", {76, 0}, {80, 30}, 18, kWhite);
         timer.text.clear();
         auto& t = timer.gameObject().addComponent<TimerOnOffer>();
         t.CutLine = h.CutLine;
