@@ -1,7 +1,7 @@
 #include "kitchen/serving/plate_manager.h"
 
-#include "core/game_manager.h"
 #include "core/items_economy.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/serving/composite_plates.h"
 #include "kitchen/serving/cutting_add_ons.h"
 #include "kitchen/serving/dish_plate.h"
@@ -54,7 +54,7 @@ bool freeSidePlate(const SidePlate& p) { return !p.isMainItemPlaced && !p.isLock
 
 }  // namespace
 
-int PlateManager::levelNumber() const { return gameManager ? gameManager->levelNumber : 0; }
+int PlateManager::levelNumber() const { return gameManager ? gameManager->currentLevelNumber() : 0; }
 
 void PlateManager::hint(int level, const char* id) const {
     if (levelNumber() == level) kitchen::sendIDForTutorial(id);
@@ -285,11 +285,11 @@ void PlateManager::clickedOnPlate(eng::GameObject& plate) {
 }
 
 void PlateManager::itemIsInBin(int sideRuleNumber) {
-    if (gameManager) applyBinRule(*gameManager, sideRuleNumber);
+    if (gameManager) gameManager->itemIsInBin(sideRuleNumber);
 }
 
 void PlateManager::checkForBunusLevelFail() {
-    if (gameManager) applyBinRule(*gameManager, 0, false, false);
+    if (gameManager) gameManager->checkForBunusLevelFail();
 }
 
 namespace {

@@ -7,13 +7,13 @@
 #include "kitchen/stations/stove.h"
 #include "platform/routine.h"
 
-class GameManager;
+class KitchenHub;
 class CookingItem;
 
 class StoveManager : public eng::Component {
     ENG_COMPONENT(StoveManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     // One array per kind, in offering order; a kitchen without stoves of a kind leaves its
     // array empty.
     std::vector<eng::Ref<Stove>> pattyStove, fishStove, shashlikStove, chinies_Rice_Stove,
