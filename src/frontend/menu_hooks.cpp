@@ -66,6 +66,11 @@ void tutorialOff() {
 }
 
 void tutorialHandOn(eng::GameObject& target) {
+    // A level's tutorial has a hand of its own.
+    if (auto* t = Tutorial::instance(); t && t->hand) {
+        t->MoveHandOnPositionAndClick(&target);
+        return;
+    }
     auto* h = hand();
     if (!h) return;
     eng::tween::kill(*h);
