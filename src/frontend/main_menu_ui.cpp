@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "progression/level_manager.h"
 #include "upgrades/upgrade_items_manager.h"
+#include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
@@ -24,6 +25,7 @@ constexpr std::string_view kBoostProducts[] = {GC::noBurnBoostName, GC::instantC
 void MainMenuUI::start() {
     // With no consent screen yet, the menu starts the services it reads.
     RemoteValues::Instance().iniliaze();
+    AdsUtility::initializeMediation(CustomAnalytics::getConsentValue() == 2);
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();

@@ -14,6 +14,7 @@
 #include "frontend/localized_text_assets.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_ui.h"
+#include "frontend/rewarded_gems.h"
 #include "frontend/store_upgrade_offer.h"
 #include "platform/engine.h"
 #include "platform/scenario.h"
@@ -321,6 +322,15 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
     auto& g = counterChip(bar, "Gems", {90, 0}, "gem", gems);
     auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy);
     counterChip(bar, "Keys", {510, 0}, "key", keys);
+    // Gems for a watched video.
+    auto& free = picture(bar, "FreeGems", "chip", {-340, 0}, {150, 52});
+    free.getComponent<eng::Image>()->raycastTarget = true;
+    picture(free, "Icon", "ad_video", {-46, 0}, {44, 44});
+    auto& freeValue = node(free, "Value", {10, 0}, {70, 48});
+    auto& freeGems = free.addComponent<RewardedGems>();
+    freeGems._rewardText = &value(freeValue, "+1", 28);
+    freeGems._mainMenuUI = r.ui;
+    picture(free, "Gem", "gem", {52, 0}, {36, 36});
     r.ui->textForCoins.emplace_back(coins);
     r.ui->textForGems.emplace_back(gems);
     r.ui->coinsForShowOnBar = c.find("Icon");
