@@ -2,6 +2,7 @@
 
 #include "core/game_constants.h"
 #include "core/items_economy.h"
+#include "frontend/consent.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/energy_handler.h"
 #include "frontend/main_menu.h"
@@ -23,9 +24,6 @@ constexpr std::string_view kBoostProducts[] = {GC::noBurnBoostName, GC::instantC
 }  // namespace
 
 void MainMenuUI::start() {
-    // With no consent screen yet, the menu starts the services it reads.
-    RemoteValues::Instance().iniliaze();
-    AdsUtility::initializeMediation(CustomAnalytics::getConsentValue() == 2);
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();
@@ -178,6 +176,7 @@ void MainMenuUI::CallToActionIndication(const SpecialOfferRecord& offer) {
 void MainMenuUI::clickOnExitYes() {
     hooks::play(hooks::Sfx::Button);
     saveEnergyValues();
+    Consent::onQuit();
     eng::engine().quit();
 }
 

@@ -70,6 +70,8 @@ public:
     static void showExitAd();
 
     static void openRateApp();
+    // Opens a web or mail address (see isOpenableAddress) in the platform's browser.
+    static void openUrl(const std::string& address) { openAddress(address); }
     static void sendFeedbackEmail(const std::string& supportEmail);
     // Escapes text for a mail link: every byte but letters, digits and -_.~ as %XX, so a
     // blank is %20, never "+".

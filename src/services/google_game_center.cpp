@@ -46,6 +46,11 @@ void GoogleGameCenter::setService(std::unique_ptr<GamesService> service) { slot(
 
 LocalGamesService* GoogleGameCenter::local() { return dynamic_cast<LocalGamesService*>(&service()); }
 
+void GoogleGameCenter::activate() {
+    ServiceLog::record(kService, "activate");
+    service().activate();
+}
+
 bool GoogleGameCenter::isSignedIn() { return service().isAuthenticated(); }
 
 void GoogleGameCenter::beginSignIn() {

@@ -21,6 +21,8 @@ public:
     // The leader of the last loaded board; made by the first getTopScore.
     static std::unique_ptr<TopScore> topScoreInfo;
 
+    // Makes the games service the active social platform (done once consent is settled).
+    static void activate();
     static bool isSignedIn();
     static void beginSignIn();
     static void signOut();
