@@ -260,8 +260,12 @@ void AutoServeCustomerBoost::clickOnCrossButtn(eng::GameObject& dialog) {
     if (&dialog == buyDialogue.get()) dialogOpen_ = false;
     eng::Ref<eng::GameObject> info = dialogueInformationPart;
     eng::Ref<eng::Text> price = priceText;
+    // The dialog's own dimmed layer goes with it, so nothing is left catching taps.
     popup::close(dialog, [info, price, d = eng::Ref<eng::GameObject>(&dialog)] {
-        if (d) d->setActive(false);
+        if (d) {
+            d->setActive(false);
+            if (auto* p = d->parent()) p->setActive(false);
+        }
         show(info, false);
         if (price) price->gameObject().setActive(false);
     });

@@ -143,6 +143,7 @@ void SetProfileValues::fill() {
             right = LocalizationManager::lookup("Table No ") +
                     std::to_string(eng::prefs().getInt(kTableNumber, 1)) + " " + right;
         std::string title = target > 1 ? left + " " + std::to_string(target) + " " + right : left + right;
+        while (!title.empty() && title.back() == ' ') title.pop_back();
         if (auto* t = textIn(childOf(row, 1))) t->text = title;
     }
     updateNotificationText();
