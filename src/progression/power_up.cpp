@@ -188,8 +188,11 @@ void AutoServeCustomerBoost::openBuyDialogue() {
     if (!buyDialogue) return;
     dialogOpen_ = true;
     popup::open(*buyDialogue);
-    // Play stops once the dialog has popped in.
-    eng::tween::delay(*buyDialogue, 0.15f, [] { UiMAnager::pauseGame(); }).setIgnoreTimeScale(true);
+    // Play stops once the dialog has popped in, unless the player answered it faster.
+    eng::Ref<AutoServeCustomerBoost> self(this);
+    eng::tween::delay(*buyDialogue, 0.15f, [self] {
+        if (self && self->dialogOpen_) UiMAnager::pauseGame();
+    }).setIgnoreTimeScale(true);
 }
 
 void AutoServeCustomerBoost::FreeBoost() {

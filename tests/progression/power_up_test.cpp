@@ -92,7 +92,7 @@ struct AutoServeRig {
     AutoServeCustomerBoost* button = nullptr;
     AutoServeRig(int level, int gems, int stock = 0, bool freeUsed = true) {
         d.h.step();
-        if (freeUsed) eng::prefs().setInt("noAutoServeBoostFirstUse", 1);
+        eng::prefs().setInt("noAutoServeBoostFirstUse", freeUsed ? 1 : 0);
         eng::prefs().setInt("TotalNumberOFAutoServeCustomerBoosts", stock);
         d.start(plainJob(), level);
         d.eco().SET_GET_TOTAL_GEMS_OF_GAME(gems - d.eco().SET_GET_TOTAL_GEMS_OF_GAME());
@@ -146,6 +146,16 @@ TEST(AutoServe, TheFirstUseStopsPlayUntilTappedAndCostsNothing) {
     EXPECT_EQ(eng::timeScale(), 1.f);
     EXPECT_FALSE(rig.shown("GamePlayUI/AutoServeHighlight"));
     EXPECT_FALSE(rig.shown("Dialogs/AutoServeOverlay"));
+}
+
+TEST(AutoServe, AnAnswerFasterThanTheDialogOpensLeavesPlayRunning) {
+    AutoServeRig rig(18, 3, 0, false);
+    ASSERT_TRUE(rig.d.tap(kAutoServe));
+    rig.d.step(2);
+    ASSERT_TRUE(rig.d.tap(std::string(kBuyDialog) + "/Free"));
+    rig.d.step(30);
+    EXPECT_TRUE(rig.serving());
+    EXPECT_EQ(eng::timeScale(), 1.f);
 }
 
 TEST(AutoServe, ClosingTheFreeOfferLeavesItOffAndSpendsTheFreeUse) {
