@@ -488,6 +488,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     shop_builder::Placement shopPlace;
     shopPlace.dialogs = &root;
     shopPlace.gameManager = &gm;
+    shopPlace.dialogName = "ShopDialogue";
     shopPlace.onClose = [gmRef](GameObject&) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
     };

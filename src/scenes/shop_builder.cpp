@@ -259,7 +259,7 @@ void boostsPage(GameObject& page, Shop& shop) {
 
 Shop& buildShop(const Placement& p) {
     auto& ov = picture(*p.dialogs, "ShopOverlay", "dim", kCentre, {eng::kDesignWidth, eng::kDesignHeight}, true);
-    auto& dlg = picture(ov, "ShopDialog", "panel", {0, 22}, {1140, 640}, true);
+    auto& dlg = picture(ov, p.dialogName, "panel", {0, 22}, {1140, 640}, true);
     auto& shop = dlg.addComponent<Shop>();
     shop.gameManager = p.gameManager;
     shop.levelManager = p.levelManager;

@@ -19,6 +19,7 @@ struct Placement {
     LevelManager* levelManager = nullptr;  // the menu
     BoostsManager* boostManager = nullptr;
     std::function<void(eng::GameObject& dialog)> onClose;  // the close cross
+    const char* dialogName = "ShopDialog";  // the level's shop keeps its own name, "ShopDialogue"
 };
 
 // The shop dialog under its overlay "ShopOverlay"; its object carries the Shop.
