@@ -28,6 +28,7 @@
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
+#include "scenes/profile_screen.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
 #include "upgrades/stove_upgrades.h"
@@ -745,6 +746,8 @@ void buildMainMenu(eng::Scene& scene) {
     buildEnergyDialog(popups, r);
     buildShopDialog(popups, r);
     buildExitDialog(popups, r);
+    buildProfileScreen(popups, r.menu->gameObject());
+    buildComingUpPage(popups, r.map->gameObject());
     buildTopBar(scene, r);
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLoading(scene, r);
