@@ -118,7 +118,7 @@ void stoveCell(Level& l, GameObject& root, const std::string& title, const std::
         st.timer->size = st.timer->size * 0.75f;
         st.timerFill()->size = st.timerFill()->size * 0.75f;
     }
-    l.stoves->stovesFor(ItemKind{})->push_back(Ref<Stove>(&st));
+    l.stoves->addStove(st);
     label(root, title, at + Vec2{0, 70});
 
     auto& t = sprite(root, title + "Tray", food + "_raw", at + Vec2{0, 900});  // off screen
