@@ -4,7 +4,7 @@
 prog="$1"; dir="$2"; scenarios="$3"
 rm -rf "$dir"
 "$prog" --headless --data-dir "$dir" --script "$scenarios/energy_two_of_five.txt" >/dev/null || { echo "FAIL: setup"; exit 1; }
-"$prog" --headless --data-dir "$dir" >/dev/null 2>&1 &
+"$prog" --headless --data-dir "$dir" --scene "Main Menu" >/dev/null 2>&1 &
 pid=$!
 sleep 3
 kill -TERM $pid
