@@ -4,6 +4,8 @@
 #include "core/items_economy.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/energy_handler.h"
+#include "frontend/game_subscription_handler.h"
+#include "frontend/spin_wheel.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_hooks.h"
 #include "platform/log.h"
@@ -40,6 +42,9 @@ void MainMenuUI::start() {
     if (gameVersion) gameVersion->text = "V:" + std::string(kAppVersion);
     showCoins();
     showGems();
+    // The daily spin, then the daily reward's countdown, as the service start orders them.
+    if (auto* wheel = SpinWheel::spinWheel()) wheel->initializeSpin();
+    if (auto* reward = GameSubscriptionHandler::instance()) reward->initializeSubscription();
 }
 
 void MainMenuUI::update() {

@@ -29,6 +29,8 @@ void play(Sfx sound, float v) {
         case Sfx::CoinsCount: s->coinsCountSound(v); break;
         case Sfx::LevelComplete: s->levelCompleteSound(v); break;
         case Sfx::LevelFail: s->levelFailSound(v); break;
+        case Sfx::Spinning: s->spiningSound(v); break;
+        case Sfx::SpinStopped: s->spinStopedSound(v); break;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "progression/level.h"
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
+#include "scenes/daily_features.h"
 #include "scenes/menu_layout.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
@@ -810,6 +811,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildShopDialog(popups, r);
     buildExitDialog(popups, r);
     buildTopBar(scene, r);
+    buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildLoading(scene, r);
     auto& hand = scene.createRoot("TutorialHand");
     hand.size = {64, 64};
