@@ -2,16 +2,16 @@
 
 #include "core/game_constants.h"
 #include "core/items_economy.h"
+#include "frontend/consent.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/energy_handler.h"
-#include "frontend/game_subscription_handler.h"
-#include "frontend/spin_wheel.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_hooks.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progression/level_manager.h"
 #include "upgrades/upgrade_items_manager.h"
+#include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
@@ -24,8 +24,6 @@ constexpr std::string_view kBoostProducts[] = {GC::noBurnBoostName, GC::instantC
 }  // namespace
 
 void MainMenuUI::start() {
-    // With no consent screen yet, the menu starts the services it reads.
-    RemoteValues::Instance().iniliaze();
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();
@@ -42,9 +40,6 @@ void MainMenuUI::start() {
     if (gameVersion) gameVersion->text = "V:" + std::string(kAppVersion);
     showCoins();
     showGems();
-    // The daily spin, then the daily reward's countdown, as the service start orders them.
-    if (auto* wheel = SpinWheel::spinWheel()) wheel->initializeSpin();
-    if (auto* reward = GameSubscriptionHandler::instance()) reward->initializeSubscription();
 }
 
 void MainMenuUI::update() {
@@ -181,6 +176,7 @@ void MainMenuUI::CallToActionIndication(const SpecialOfferRecord& offer) {
 void MainMenuUI::clickOnExitYes() {
     hooks::play(hooks::Sfx::Button);
     saveEnergyValues();
+    Consent::onQuit();
     eng::engine().quit();
 }
 

@@ -1,14 +1,18 @@
 #include "frontend/menu_hooks.h"
 
 #include <string>
+#include <vector>
 
 #include "core/sound_manager.h"
+#include "frontend/game_subscription_handler.h"
 #include "frontend/offer_pack_manager.h"
+#include "frontend/spin_wheel.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "progression/tutorial.h"
 #include "services/ads_utility.h"
+#include "services/service_log.h"
 
 namespace hooks {
 
@@ -52,6 +56,21 @@ void showBanner(int placement) { AdsUtility::showBanner(placement, MyBannerViewE
 void showLargeBanner(int placement) { AdsUtility::showBanner(placement, MyBannerViewEnum::Large); }
 void hideBanner() { AdsUtility::hideBanner(MyBannerViewEnum::Standard); }
 
+void openLink(const std::string& address) { AdsUtility::openUrl(address); }
+
+void initializeAds(bool consent) {
+    ServiceLog::record("ads", "initialize", eng::Json{{"consent", consent}});
+    AdsUtility::initializeMediation(consent);
+}
+
+void initializeSpin() {
+    if (auto* wheel = SpinWheel::spinWheel()) wheel->initializeSpin();
+}
+
+void initializeDailyReward() {
+    if (auto* reward = GameSubscriptionHandler::instance()) reward->initializeSubscription();
+}
+
 namespace {
 // The menu's pointing hand: the scene's object named "TutorialHand", moved over its target.
 eng::GameObject* hand() {
@@ -68,6 +87,11 @@ void tutorialOff() {
 }
 
 void tutorialHandOn(eng::GameObject& target) {
+    // A level's tutorial has a hand of its own.
+    if (auto* t = Tutorial::instance(); t && t->hand) {
+        t->MoveHandOnPositionAndClick(&target);
+        return;
+    }
     auto* h = hand();
     if (!h) return;
     eng::tween::kill(*h);
