@@ -150,6 +150,7 @@ TEST_F(LevelMapTest, AfterARestaurantsLastLevelTheNextRestaurantsMapShowsItsFirs
 TEST_F(LevelMapTest, NoEnergyShowsTheMessageAndSchedulesOneNotificationUntilALevelStarts) {
     openMenu();
     openMap();
+    LocalNotifications::resetForTests();  // the first start's daily-spin reminder is not the map's
     eco().SUBTRACT_TOTAL_ENERGY_OF_GAME(eco().SET_GET_TOTAL_ENERGY_OF_GAME());
     tap(levelPath(1));
     tap(levelPath(1));
