@@ -25,8 +25,8 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr Vec2 kScreen{eng::kDesignWidth, eng::kDesignHeight};
 
 // Wheel design: the panel rests at 0.7 scale once opened, so its contents are drawn larger.
-constexpr float kWheelRadius = 330;
-constexpr float kPrizeRadius = 215;
+constexpr float kWheelRadius = 310;
+constexpr float kPrizeRadius = 200;
 const char* const kPrizeSprites[] = {"prize_gems",         "prize_no_burn",      "prize_coins",    "prize_instant_cook",
                                      "prize_double_coins", "prize_no_angry",     "prize_gems",     "prize_coins"};
 const char* const kPrizeLabels[] = {"20", "1", "500", "1", "1", "1", "30", "300"};
@@ -93,10 +93,10 @@ void buildWheel(GameObject& popups, SpinWheel& wheel) {
     auto& ov = sprite(popups, "DailySpin", "dim", kScreen * 0.5f, kScreen, true);
     ov.setActive(false);
     wheel.dailySpin = &ov;
-    auto& panel = sprite(ov, "Panel", "panel", {0, 20}, {1000, 960}, true);  // the first child
+    auto& panel = sprite(ov, "Panel", "panel", {0, 34}, {900, 880}, true);  // the first child
     panel.localScale = {0.7f, 0.7f};
-    words(panel, "Heading", "Daily_Bonus", {0, -420}, {700, 80}, 60);
-    auto& back = sprite(panel, "WheelBack", "wheel_back", {0, 10}, {2 * kWheelRadius + 40, 2 * kWheelRadius + 40});
+    words(panel, "Heading", "Daily_Bonus", {0, -385}, {700, 76}, 58);
+    auto& back = sprite(panel, "WheelBack", "wheel_back", {0, -5}, {2 * kWheelRadius + 40, 2 * kWheelRadius + 40});
     auto& w = node(back, "Wheel", {}, {2 * kWheelRadius, 2 * kWheelRadius});
     wheel.spin = &w;
     const int n = static_cast<int>(std::size(kPrizeSprites));
@@ -116,21 +116,25 @@ void buildWheel(GameObject& popups, SpinWheel& wheel) {
         prize.localRotation = centre;
         sprite(prize, "Icon", kPrizeSprites[i], {0, -18}, {96, 96});
         words(prize, "Amount", kPrizeLabels[i], {0, 50}, {120, 46}, 38, kWhite, true);
-        auto& spoke = sprite(w, "Spoke" + std::to_string(i), "wheel_spoke", {}, {6, kWheelRadius});
-        const float edge = (centre - step / 2) * 3.14159265f / 180.f;
-        spoke.localPosition = {kWheelRadius / 2 * std::sin(edge), -kWheelRadius / 2 * std::cos(edge)};
-        spoke.localRotation = centre - step / 2;
+    }
+    // Spokes on the slice edges, over every slice.
+    for (int i = 0; i < n; ++i) {
+        const float edge = std::fmod(720.f - (step * static_cast<float>(i) + 20.f) - step / 2, 360.f);
+        const float rad = edge * 3.14159265f / 180.f;
+        auto& spoke = sprite(w, "Spoke" + std::to_string(i), "wheel_spoke",
+                             {kWheelRadius / 2 * std::sin(rad), -kWheelRadius / 2 * std::cos(rad)}, {6, kWheelRadius});
+        spoke.localRotation = edge;
     }
     sprite(back, "Rim", "wheel_rim", {}, {2 * kWheelRadius + 12, 2 * kWheelRadius + 12});
     sprite(back, "Hub", "wheel_hub", {}, {120, 120});
     sprite(back, "Pointer", "wheel_pointer", {0, -kWheelRadius - 10}, {96, 96});
-    tapButton(panel, "SpinButton", {0, 400}, {320, 100}, "button_green", on(wheel, [](SpinWheel& s) {
+    tapButton(panel, "SpinButton", {0, 375}, {320, 96}, "button_green", on(wheel, [](SpinWheel& s) {
                   s.clickOnSpinbutton();
               }),
               "Spin", 50);
     cross(panel, on(wheel, [](SpinWheel& s) { s.clickOnCrossButton(); }));
 
-    auto& claim = sprite(ov, "ClaimDialog", "panel", {0, 20}, {560, 440}, true);  // the second child
+    auto& claim = sprite(ov, "ClaimDialog", "panel", {0, 34}, {560, 440}, true);  // the second child
     words(claim, "Heading", "Congratulations", {0, -165}, {500, 64}, 44);
     words(claim, "Text", "You_Won", {0, -110}, {500, 40}, 28);
     auto& prize = sprite(claim, "Prize", "prize_gems", {0, 10}, {150, 150});
