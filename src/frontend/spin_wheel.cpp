@@ -131,6 +131,8 @@ eng::Routine SpinWheel::spinRoutine(float duration, float targetAngle) {
         claimRewardImage->sprite = reward[static_cast<size_t>(itemNumber)];
         claimRewardImage->setNativeSize();
     }
+    if (claimRewardAmount && itemNumber >= 0 && itemNumber < static_cast<int>(prizes().size()))
+        claimRewardAmount->text = "+" + std::to_string(prizes()[static_cast<size_t>(itemNumber)].amount);
     co_await eng::wait(1);
     if (claimRewardDialogue) {
         hooks::play(hooks::Sfx::PopUp);

@@ -24,6 +24,7 @@ public:
     eng::Ref<eng::GameObject> spin;       // the wheel that turns
     eng::Ref<eng::GameObject> claimRewardDialogue;
     eng::Ref<eng::Image> claimRewardImage;
+    eng::Ref<eng::Text> claimRewardAmount;  // "+300" under the prize
     std::vector<std::string> reward;          // one sprite per prize, in prize order
     std::vector<eng::Ease> animationCurves;   // one is drawn per spin
 

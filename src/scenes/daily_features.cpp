@@ -137,8 +137,9 @@ void buildWheel(GameObject& popups, SpinWheel& wheel) {
     auto& claim = sprite(ov, "ClaimDialog", "panel", {0, 34}, {560, 440}, true);  // the second child
     words(claim, "Heading", "Congratulations", {0, -165}, {500, 64}, 44);
     words(claim, "Text", "You_Won", {0, -110}, {500, 40}, 28);
-    auto& prize = sprite(claim, "Prize", "prize_gems", {0, 10}, {150, 150});
+    auto& prize = sprite(claim, "Prize", "prize_gems", {0, 0}, {150, 150});
     wheel.claimRewardImage = prize.getComponent<eng::Image>();
+    wheel.claimRewardAmount = &words(claim, "Amount", "", {0, 95}, {300, 50}, 40, kWhite, true);
     tapButton(claim, "ClaimButton", {0, 165}, {260, 84}, "button_green", on(wheel, [](SpinWheel& s) {
                   s.giveReward();
               }),

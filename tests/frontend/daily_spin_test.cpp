@@ -144,6 +144,8 @@ TEST_F(DailySpinTest, TheSpinStopsOnTheDrawnPrizeAndPaysWhatTheWheelShows) {
         EXPECT_EQ(prizeUnderPointer(), prize);
         EXPECT_EQ(obj("Popups/DailySpin/ClaimDialog/Prize").getComponent<eng::Image>()->sprite,
                   wheel().reward[static_cast<size_t>(prize)]);
+        EXPECT_EQ(obj("Popups/DailySpin/ClaimDialog/Amount").getComponent<eng::Text>()->text,
+                  "+" + std::to_string(SpinWheel::prizes()[static_cast<size_t>(prize)].amount));
         tap("Popups/DailySpin/ClaimDialog/ClaimButton");
         const Wallet after = wallet();
         const auto row = SpinWheel::prizes()[static_cast<size_t>(prize)];
