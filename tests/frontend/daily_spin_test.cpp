@@ -90,10 +90,10 @@ TEST_F(DailySpinTest, TheWheelOpensOnceADayHasPassedSinceTheStamp) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LocalNotifications::resetForTests();
+        const size_t before = spinNotifications();
         openAfterFirstStart(c.agoMs);
         EXPECT_EQ(wheelOpen(), c.opens);
-        EXPECT_EQ(spinNotifications(), c.opens ? 1u : 0u);
+        EXPECT_EQ(spinNotifications() - before, c.opens ? 1u : 0u);
         if (c.opens) EXPECT_EQ(stamp(), std::to_string(nowLocal())) << "restamped";
     }
 }
