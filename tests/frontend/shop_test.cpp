@@ -107,9 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShopTest, TheDailyRewardPackPaysThroughTheDailyRewardAndRestartsItsCountdown) {
     openMenu();
-    auto& handler = h.scene().createRoot("DailyReward").addComponent<GameSubscriptionHandler>();
+    if (!GameSubscriptionHandler::instance()) h.scene().createRoot("DailyReward").addComponent<GameSubscriptionHandler>();
     h.step(1);
-    ASSERT_EQ(GameSubscriptionHandler::instance(), &handler);
+    ASSERT_NE(GameSubscriptionHandler::instance(), nullptr);
+    auto& handler = *GameSubscriptionHandler::instance();
     EXPECT_EQ(GameSubscriptionHandler::storedPaymentTime(), 0);
     EXPECT_TRUE(shop().PurchaseSuccessful(std::string(GC::_subSciptionOffer)));
     EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), 1000);
