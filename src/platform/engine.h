@@ -88,6 +88,10 @@ public:
 
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const;
+    // The scene a normal start opens, named by whoever registers the scenes; a load of a
+    // scene that is not there falls back to it.
+    void setFirstScene(std::string name) { firstScene_ = std::move(name); }
+    const std::string& firstScene() const { return firstScene_; }
     // Loads at the end of the current frame (or at once when called outside a frame).
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
@@ -121,6 +125,7 @@ private:
     friend class Engine;
     std::unique_ptr<Scene> active_, persistent_;
     std::map<std::string, SceneBuilder> builders_;
+    std::string firstScene_;
     std::vector<Ref<GameObject>> destroyRefs_;
     std::vector<Ref<Component>> destroyComponentRefs_;
     std::vector<Ref<Component>> pendingAwake_;

@@ -24,6 +24,7 @@
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
 #include "scenes/menu_layout.h"
+#include "scenes/scene_parts.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
 #include "upgrades/stove_upgrades.h"
@@ -33,6 +34,7 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 using namespace menu_layout;
+using namespace scene_parts;
 
 constexpr eng::Color kInk = eng::Color::rgb(74, 46, 24);
 constexpr eng::Color kWhite{1, 1, 1, 1};
@@ -40,23 +42,6 @@ constexpr eng::Color kRed = eng::Color::rgb(200, 50, 40);
 constexpr Vec2 kCentre{eng::kDesignWidth / 2, eng::kDesignHeight / 2};
 
 // ---------------------------------------------------------------- building blocks
-
-GameObject& node(GameObject& parent, std::string name, Vec2 pos = {}, Vec2 size = {}) {
-    auto& o = parent.addChild(std::move(name));
-    o.localPosition = pos;
-    o.size = size;
-    return o;
-}
-
-eng::Image& image(GameObject& o, std::string sprite, bool takesTaps = false) {
-    return o.addComponent<eng::Image>(std::move(sprite), takesTaps);
-}
-
-GameObject& picture(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size) {
-    auto& o = node(parent, std::move(name), pos, size);
-    image(o, std::move(sprite));
-    return o;
-}
 
 // A label showing the text of a localization key.
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color = kInk) {
@@ -94,14 +79,6 @@ GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, st
         t.outline = eng::Color::rgb(90, 50, 10);
         t.bold = true;
     }
-    return o;
-}
-
-// A full-screen dimmed layer that takes taps, so nothing behind a dialog can be pressed.
-GameObject& overlay(GameObject& parent, std::string name) {
-    auto& o = node(parent, std::move(name), kCentre, {eng::kDesignWidth, eng::kDesignHeight});
-    image(o, "dim", true);
-    o.setActive(false);
     return o;
 }
 

@@ -46,6 +46,7 @@ void registerAll(eng::World& world) {
     world.registerScene("Title", buildTitle);
     world.registerScene("Main Menu", buildMainMenu);
     registerGameplayScenes(world);
+    world.setFirstScene(firstScene());
 }
 
 std::string firstScene() { return "Main Menu"; }

@@ -14,18 +14,18 @@ namespace {
 
 enum class Hint { Before, After };
 
-// Whether the last routing found a plate.
-bool gTaken = false;
+// What one routing row did with a thing: a plate took it, no plate of the row's kind was
+// free, or the thing is not of the row's kind.
+enum class Routed { Taken, NoPlate, Refused };
 
 // One routing row: the kind of the thing, the first plate of an array that accepts it, the
-// family operation, and the tutorial hint of the dish's first levels. Returns whether the
-// row's kind matched (the first matching row decides).
+// family operation, and the tutorial hint of the dish's first levels. A row refuses a thing
+// of another kind; the first row that does not refuse decides.
 template <class Kind, class P, class Accept, class Op>
-bool route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& plates,
-           Accept accept, Op op, int hintLevel = 0, const char* hintId = nullptr,
-           Hint when = Hint::Before) {
-    gTaken = false;
-    if (!thing.getComponent<Kind>()) return false;
+Routed route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& plates,
+             Accept accept, Op op, int hintLevel = 0, const char* hintId = nullptr,
+             Hint when = Hint::Before) {
+    if (!thing.getComponent<Kind>()) return Routed::Refused;
     for (auto& ref : plates) {
         P* plate = ref.get();
         if (!plate || !accept(*plate)) continue;
@@ -33,10 +33,29 @@ bool route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& p
         if (hint && when == Hint::Before) kitchen::sendIDForTutorial(hintId);
         op(*plate, thing);
         if (hint && when == Hint::After) kitchen::sendIDForTutorial(hintId);
-        gTaken = true;
-        return true;
+        return Routed::Taken;
     }
-    return true;  // the kind matched; no plate took it
+    return Routed::NoPlate;
+}
+
+// Rows tried in order until one does not refuse; `result` is that row's answer.
+struct Rows {
+    PlateManager& pm;
+    eng::GameObject& thing;
+    Routed result = Routed::Refused;
+
+    template <class Kind, class P, class Accept, class Op>
+    Rows& row(std::vector<eng::Ref<P>>& plates, Accept accept, Op op, int hintLevel = 0,
+              const char* hintId = nullptr, Hint when = Hint::Before) {
+        if (result == Routed::Refused)
+            result = route<Kind>(pm, thing, plates, accept, op, hintLevel, hintId, when);
+        return *this;
+    }
+};
+
+// A copy that no plate took (or of no routed kind) is destroyed.
+void destroyUnlessTaken(eng::GameObject& clone, Routed r) {
+    if (r != Routed::Taken) eng::destroy(&clone);
 }
 
 bool freeForMainItem(const DishPlate& p) {
@@ -55,107 +74,98 @@ void PlateManager::hint(int level, const char* id) const {
 void PlateManager::placeCookingItemInPlate(eng::GameObject& item) {
     // Rows of the side, two-part, poori and pratha plates come with those plates; until
     // then a cooked item of theirs stays on its stove.
-    auto& pm = *this;
-    route<Patty>(pm, item, pattyPlates, freeForMainItem, placeMain, 3, "A2") ||
-        route<Fish>(pm, item, fishPlates, freeForMainItem, placeMain, 4, "B2") ||
-        route<Shashlik>(pm, item, shashlikPlates, freeForMainItem, placeMain, 23, "A2_0") ||
-        route<ChiniesRice>(pm, item, chiniesRicePlates, freeForMainItem, placeMain, 24,
-                           "B2_0") ||
-        route<Dosa>(pm, item, dosaPlates, freeForMainItem, placeMain, 46, "A2_1");
+    Rows{*this, item}
+        .row<Patty>(pattyPlates, freeForMainItem, placeMain, 3, "A2")
+        .row<Fish>(fishPlates, freeForMainItem, placeMain, 4, "B2")
+        .row<Shashlik>(shashlikPlates, freeForMainItem, placeMain, 23, "A2_0")
+        .row<ChiniesRice>(chiniesRicePlates, freeForMainItem, placeMain, 24, "B2_0")
+        .row<Dosa>(dosaPlates, freeForMainItem, placeMain, 46, "A2_1");
 }
-
-namespace {
-// Runs a routing chain; a clone that no plate took (or of no routed kind) is destroyed.
-template <class Chain>
-void routeOrDestroy(eng::GameObject& clone, Chain chain) {
-    gTaken = false;
-    chain();
-    if (!gTaken) eng::destroy(&clone);
-}
-}  // namespace
 
 void PlateManager::adAdOn(eng::GameObject& addOn) {
-    auto& pm = *this;
     if (addOn.getComponent<AdOn2>()) eng::debugLog("AdOn2  Reqest");
-    routeOrDestroy(addOn, [&] {
-        route<AdOn1>(
-            pm, addOn, pattyPlates,
-            [](PattyPlate& p) { return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying(); },
-            [](PattyPlate& p, eng::GameObject& a) {
-                p.isAdOn1Added = true;
-                p.commonThings(a);
-            },
-            5, "A3") ||
-            route<AdOn2>(
-                pm, addOn, fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
-                [](FishPlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 7, "B3") ||
-            route<AdOn1_1>(
-                pm, addOn, shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
-                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 25, "A3_0") ||
-            route<AdOn4_1>(
-                pm, addOn, chiniesRicePlates,
-                [](ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); },
-                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn1_2>(
-                pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1");
-    });
+    const Routed r =
+        Rows{*this, addOn}
+            .row<AdOn1>(
+                pattyPlates,
+                [](PattyPlate& p) { return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying(); },
+                [](PattyPlate& p, eng::GameObject& a) {
+                    p.isAdOn1Added = true;
+                    p.commonThings(a);
+                },
+                5, "A3")
+            .row<AdOn2>(
+                fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
+                [](FishPlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 7, "B3")
+            .row<AdOn1_1>(
+                shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
+                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 25, "A3_0")
+            .row<AdOn4_1>(
+                chiniesRicePlates, [](ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); },
+                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn1_2>(
+                dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1")
+            .result;
+    destroyUnlessTaken(addOn, r);
 }
 
 void PlateManager::adAdOn3(eng::GameObject& addOn) {
-    auto& pm = *this;
-    routeOrDestroy(addOn, [&] {
-        route<AdOn3>(
-            pm, addOn, pattyPlates,
-            [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
-            [](PattyPlate& p, eng::GameObject& a) {
-                p.isAdOn3Added = true;
-                p.commonThings(a);
-            }) ||
-            route<AdOn4>(
-                pm, addOn, fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
-                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn3_1>(
-                pm, addOn, shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
-                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn2_1>(
-                pm, addOn, chiniesRicePlates,
-                [](ChiniesRicePlate& p) { return p.canAdOnAdded(); },
-                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0") ||
-            route<AdOn3_2>(
-                pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn1_3>(
-                pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
-                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2") ||
-            route<AdOn3_3>(
-                pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
-                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); });
-    });
+    const Routed r =
+        Rows{*this, addOn}
+            .row<AdOn3>(
+                pattyPlates,
+                [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
+                [](PattyPlate& p, eng::GameObject& a) {
+                    p.isAdOn3Added = true;
+                    p.commonThings(a);
+                })
+            .row<AdOn4>(
+                fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
+                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn3_1>(
+                shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
+                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn2_1>(
+                chiniesRicePlates, [](ChiniesRicePlate& p) { return p.canAdOnAdded(); },
+                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0")
+            .row<AdOn3_2>(
+                dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn1_3>(
+                jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
+                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2")
+            .row<AdOn3_3>(
+                jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
+                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .result;
+    destroyUnlessTaken(addOn, r);
 }
 
+namespace {
+// A bun goes under the main item of the first plate that has one and no bun yet.
+template <class P, class Accept>
+Routed placeBunOn(std::vector<eng::Ref<P>>& plates, eng::GameObject& bun, Accept accept) {
+    for (auto& ref : plates)
+        if (auto* p = ref.get())
+            if (accept(*p)) {
+                p->placeBun(bun);
+                return Routed::Taken;
+            }
+    return Routed::NoPlate;
+}
+}  // namespace
+
 void PlateManager::placePattyBun(eng::GameObject& bun) {
-    routeOrDestroy(bun, [&] {
-        for (auto& ref : pattyPlates)
-            if (auto* p = ref.get())
-                if (!p->isAdOn1Added && p->isMainItemPlaced && !p->isBusyFlying()) {
-                    p->placeBun(bun);
-                    gTaken = true;
-                    return;
-                }
-    });
+    destroyUnlessTaken(bun, placeBunOn(pattyPlates, bun, [](PattyPlate& p) {
+                           return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying();
+                       }));
 }
 
 void PlateManager::placeSausageBun(eng::GameObject& bun) {
-    routeOrDestroy(bun, [&] {
-        for (auto& ref : fishPlates)
-            if (auto* p = ref.get())
-                if (p->isMainItemPlaced && !p->isBusyFlying()) {
-                    p->placeBun(bun);
-                    gTaken = true;
-                    return;
-                }
-    });
+    destroyUnlessTaken(bun, placeBunOn(fishPlates, bun, [](FishPlate& p) {
+                           return p.isMainItemPlaced && !p.isBusyFlying();
+                       }));
 }
 
 bool PlateManager::placeJalaibiInPlate(eng::GameObject& jalaibi) {
