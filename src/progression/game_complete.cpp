@@ -362,19 +362,19 @@ void GameComplete::OnAdClosed() {
 
 void GameComplete::clickOnWatch() {
     GC::checkForWatchVideo = std::string(GC::gameCompleteCheck);
-    // This build has no rewarded-video service: nothing is shown, so nothing is credited.
-    eng::debugLog("GameComplete: no rewarded video available");
+    AdsUtility::showRewardedVideo(this);
     CustomAnalytics::logDesignEvent("rewarded_ad_shown_coins_gameplay");
 }
 
 void GameComplete::calickOnSkipLevelWatchVedio() {
     CustomAnalytics::logDesignEvent("rewardedAd_levelskip_" + std::to_string(gameManager ? gameManager->levelNumber : 0));
     if (auto* s = sound()) s->buttonSound(1);
-    eng::debugLog("GameComplete: no rewarded video available");
+    AdsUtility::showRewardedVideo(this);
 }
 
 void GameComplete::RewardedVideoComplete() {
-    if (GC::checkForWatchVideo != GC::gameCompleteCheck) return;
+    if (GC::checkForWatchVideo != GC::gameCompleteCheck || videoPaid_) return;
+    videoPaid_ = true;
     const int reward = videoReward(gameManager ? gameManager->currentCoins : 0);
     startRoutine(countRewardOfWatchVideo(reward));
     if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_COINS_OF_GAME(reward);
