@@ -280,10 +280,13 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
 
 // ---------------------------------------------------------------- top bar
 
-GameObject& counterChip(GameObject& bar, std::string name, Vec2 pos, std::string icon, eng::Text*& out) {
+// `holder`: the count sits in a holder of its own, which code may hide without the chip.
+GameObject& counterChip(GameObject& bar, std::string name, Vec2 pos, std::string icon, eng::Text*& out,
+                        bool holder = false) {
     auto& chip = picture(bar, std::move(name), "chip", pos, {190, 52});
     picture(chip, "Icon", std::move(icon), {-72, 0}, {48, 48});
-    auto& v = node(chip, "Value", {18, 0}, {140, 48});
+    auto& v = holder ? node(node(chip, "CountHolder", {18, 0}, {140, 48}), "Value", {}, {140, 48})
+                     : node(chip, "Value", {18, 0}, {140, 48});
     out = &value(v, "0", 30);
     return chip;
 }
@@ -294,7 +297,7 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
     eng::Text *coins = nullptr, *gems = nullptr, *energy = nullptr, *keys = nullptr;
     auto& c = counterChip(bar, "Coins", {-120, 0}, "coin", coins);
     auto& g = counterChip(bar, "Gems", {90, 0}, "gem", gems);
-    auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy);
+    auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy, true);
     counterChip(bar, "Keys", {510, 0}, "key", keys);
     // Gems for a watched video.
     auto& free = picture(bar, "FreeGems", "chip", {-340, 0}, {150, 52});
