@@ -2,7 +2,10 @@
 
 #include "core/items_economy.h"
 #include "kitchen/kitchen_hub.h"
+#include "kitchen/serving/composite_plates.h"
+#include "kitchen/serving/cutting_add_ons.h"
 #include "kitchen/serving/dish_plate.h"
+#include "kitchen/serving/side_plates.h"
 #include "kitchen/serving/plain_add_ons.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/cooking_item_manager.h"
@@ -61,7 +64,12 @@ void destroyUnlessTaken(eng::GameObject& clone, Routed r) {
 bool freeForMainItem(const DishPlate& p) {
     return !p.isMainItemPlaced && !p.isLocked && !p.isOnWayToBin();
 }
-void placeMain(DishPlate& p, eng::GameObject& item) { p.placeItem(item); }
+void placeMain(Plate& p, eng::GameObject& item) { p.placeItem(item); }
+bool takesMainPart(const TwoPartPlate& p) { return p.takesMainPart(); }
+bool takesMeat(const TwoPartPlate& p) { return p.takesMeat(); }
+bool takesBread(const BreadAndSidePlate& p) { return p.takesBread(); }
+bool takesSide(BreadAndSidePlate& p) { return p.takesSide(); }
+bool freeSidePlate(const SidePlate& p) { return !p.isMainItemPlaced && !p.isLocked; }
 
 }  // namespace
 
@@ -72,40 +80,77 @@ void PlateManager::hint(int level, const char* id) const {
 }
 
 void PlateManager::placeCookingItemInPlate(eng::GameObject& item) {
-    // Rows of the side, two-part, poori and pratha plates come with those plates; until
-    // then a cooked item of theirs stays on its stove.
+    // A cooked item that no plate takes stays on its stove.
+    constexpr auto after = Hint::After;
     Rows{*this, item}
         .row<Patty>(pattyPlates, freeForMainItem, placeMain, 3, "A2")
         .row<Fish>(fishPlates, freeForMainItem, placeMain, 4, "B2")
         .row<Shashlik>(shashlikPlates, freeForMainItem, placeMain, 23, "A2_0")
         .row<ChiniesRice>(chiniesRicePlates, freeForMainItem, placeMain, 24, "B2_0")
-        .row<Dosa>(dosaPlates, freeForMainItem, placeMain, 46, "A2_1");
+        .row<Dosa>(dosaPlates, freeForMainItem, placeMain, 46, "A2_1")
+        .row<Poori>(pooriPlates, takesBread, placeMain)
+        .row<Bhaji>(pooriPlates, takesSide,
+                     [](PooriPlate& p, eng::GameObject& i) { p.placeBhaji(i); })
+        .row<Jalaibi>(sheeraPlates, freeSidePlate,
+                       [](SheeraPlate& p, eng::GameObject& i) { p.placeJalaibiOnPlate(i); })
+        .row<Pratha>(prathaPlates, takesBread, placeMain, 87, "B2_2")
+        .row<Kabab>(prathaPlates, takesSide,
+                     [](PrathaPlate& p, eng::GameObject& i) { p.placeKabab(i); })
+        .row<ShawarmaBread>(shawarmaPlates, takesMainPart, placeMain)
+        .row<ShawarmaMeat>(shawarmaPlates, takesMeat, placeMain, 123, "A2_3", after)
+        .row<MandiRice>(mandiPlates, takesMainPart, placeMain)
+        .row<MandiMeat>(mandiPlates, takesMeat, placeMain, 124, "B2_3", after)
+        .row<TemporaRice>(temporaPlates, takesMainPart, placeMain)
+        .row<TemporaMeat>(temporaPlates, takesMeat, placeMain, 164, "B2_4", after)
+        .row<SkewerNoodles>(skewerPlates, takesMainPart, placeMain)
+        .row<SkewerMeat>(skewerPlates, takesMeat, placeMain, 163, "A2_4", after);
 }
 
 void PlateManager::adAdOn(eng::GameObject& addOn) {
     if (addOn.getComponent<AdOn2>()) eng::debugLog("AdOn2  Reqest");
     const Routed r =
         Rows{*this, addOn}
-            .row<AdOn1>(
-                pattyPlates,
-                [](PattyPlate& p) { return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying(); },
-                [](PattyPlate& p, eng::GameObject& a) {
-                    p.isAdOn1Added = true;
-                    p.commonThings(a);
-                },
-                5, "A3")
-            .row<AdOn2>(
-                fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
+            .row<AdOn1>(pattyPlates,
+            [](PattyPlate& p) { return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying(); },
+            [](PattyPlate& p, eng::GameObject& a) {
+                p.isAdOn1Added = true;
+                p.commonThings(a);
+            },
+            5, "A3")
+            .row<AdOn2>(fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
                 [](FishPlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 7, "B3")
-            .row<AdOn1_1>(
-                shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
+            .row<AdOn1_1>(shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
                 [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 25, "A3_0")
-            .row<AdOn4_1>(
-                chiniesRicePlates, [](ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); },
+            .row<AdOn4_1>(chiniesRicePlates,
+                [](ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); },
                 [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); })
-            .row<AdOn1_2>(
-                dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
+            .row<AdOn1_2>(dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
                 [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1")
+            .row<AdOn4_2>(onionPlates, freeSidePlate,
+                           [](OnionPlate& p, eng::GameObject& a) { p.placeOnionOnPlate(a); })
+            .row<AdOn2_3>(prathaPlates, [](PrathaPlate& p) { return p.takesSalad(); },
+                [](PrathaPlate& p, eng::GameObject& a) {
+                    p.isAdOn3Added = true;
+                    p.commonThings(a);
+                })
+            .row<AdOn2_4>(mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); },
+                [](MandiPlate& p, eng::GameObject& a) {
+                    p.isMandiSaledPlaced = true;
+                    p.adAdOn3(a);
+                },
+                127, "B3_3", Hint::After)
+            .row<AdOn3_4>(friesPlates, freeSidePlate,
+                           [](FriesPlate& p, eng::GameObject& a) { p.placeFriesPlate(a); })
+            .row<AdOn2_5>(temporaPlates,
+                [](TemporaPlate& p) { return p.canAd_AdOnOf3_ofTempora(); },
+                [](TemporaPlate& p, eng::GameObject& a) {
+                    p.isTemporaBrokelyPlaced = true;
+                    p.adAdOn3(a);
+                },
+                167, "B3_4", Hint::After)
+            .row<AdOn3_5>(skewerPlates,
+                [](SkewerPlate& p) { return p.canAd_AdOnOf3() && p.isMeatPlaced; },
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn3(a); }, 165, "A3_4")
             .result;
     destroyUnlessTaken(addOn, r);
 }
@@ -113,31 +158,53 @@ void PlateManager::adAdOn(eng::GameObject& addOn) {
 void PlateManager::adAdOn3(eng::GameObject& addOn) {
     const Routed r =
         Rows{*this, addOn}
-            .row<AdOn3>(
-                pattyPlates,
-                [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
-                [](PattyPlate& p, eng::GameObject& a) {
-                    p.isAdOn3Added = true;
+            .row<AdOn4_4>(mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); },
+            [](MandiPlate& p, eng::GameObject& a) {
+                p.isAdOn2Added = true;
+                p.adAdOn3(a);
+            })
+            .row<AdOn4_5>(temporaPlates,
+                [](TemporaPlate& p) { return p.canAd_AdOnOf4_ofTempora(); },
+                [](TemporaPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
+                    p.adAdOn3(a);
+                })
+            .row<AdOn3>(pattyPlates,
+            [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
+            [](PattyPlate& p, eng::GameObject& a) {
+                p.isAdOn3Added = true;
+                p.commonThings(a);
+            })
+            .row<AdOn4>(fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
+                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn3_1>(shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
+                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn2_1>(chiniesRicePlates,
+                [](ChiniesRicePlate& p) { return p.canAdOnAdded(); },
+                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0")
+            .row<AdOn3_2>(dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn2_2>(pooriPlates, [](PooriPlate& p) { return p.takesSauce(); },
+                [](PooriPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
                     p.commonThings(a);
                 })
-            .row<AdOn4>(
-                fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
-                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
-            .row<AdOn3_1>(
-                shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
-                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
-            .row<AdOn2_1>(
-                chiniesRicePlates, [](ChiniesRicePlate& p) { return p.canAdOnAdded(); },
-                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0")
-            .row<AdOn3_2>(
-                dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
-            .row<AdOn1_3>(
-                jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
+            .row<AdOn4_3>(prathaPlates, [](PrathaPlate& p) { return p.takesSauce(); },
+                [](PrathaPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
+                    p.commonThings(a);
+                },
+                92, "B3_2")
+            .row<AdOn1_3>(jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
                 [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2")
-            .row<AdOn3_3>(
-                jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
+            .row<AdOn3_3>(jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
                 [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn1_4>(shawarmaPlates,
+                [](ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
+                [](ShawarmaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 125, "A3_3")
+            .row<AdOn1_5>(skewerPlates,
+                [](SkewerPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 165, "A3_4")
             .result;
     destroyUnlessTaken(addOn, r);
 }
@@ -166,6 +233,48 @@ void PlateManager::placeSausageBun(eng::GameObject& bun) {
     destroyUnlessTaken(bun, placeBunOn(fishPlates, bun, [](FishPlate& p) {
                            return p.isMainItemPlaced && !p.isBusyFlying();
                        }));
+}
+
+bool PlateManager::clickedOnOnion(eng::GameObject& onion) {
+    for (auto& ref : pooriPlates)
+        if (auto* p = ref.get())
+            if (p->takesSalad()) {
+                hint(52, "B3_1");
+                p->adAdOn3(onion);
+                return true;
+            }
+    return false;
+}
+
+bool PlateManager::clickedOnFries(eng::GameObject& fries) {
+    for (auto& ref : shawarmaPlates)
+        if (auto* p = ref.get())
+            if (p->canAd_AdOnOf3() && !p->isLocked && p->isMeatPlaced) {
+                p->adAdOn3(fries);
+                return true;
+            }
+    return false;
+}
+
+bool PlateManager::clickedOnOnion(eng::GameObject& onion) {
+    for (auto& ref : pooriPlates)
+        if (auto* p = ref.get())
+            if (p->takesSalad()) {
+                hint(52, "B3_1");
+                p->adAdOn3(onion);
+                return true;
+            }
+    return false;
+}
+
+bool PlateManager::clickedOnFries(eng::GameObject& fries) {
+    for (auto& ref : shawarmaPlates)
+        if (auto* p = ref.get())
+            if (p->canAd_AdOnOf3() && !p->isLocked && p->isMeatPlaced) {
+                p->adAdOn3(fries);
+                return true;
+            }
+    return false;
 }
 
 bool PlateManager::placeJalaibiInPlate(eng::GameObject& jalaibi) {
