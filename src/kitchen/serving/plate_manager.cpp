@@ -256,27 +256,6 @@ bool PlateManager::clickedOnFries(eng::GameObject& fries) {
     return false;
 }
 
-bool PlateManager::clickedOnOnion(eng::GameObject& onion) {
-    for (auto& ref : pooriPlates)
-        if (auto* p = ref.get())
-            if (p->takesSalad()) {
-                hint(52, "B3_1");
-                p->adAdOn3(onion);
-                return true;
-            }
-    return false;
-}
-
-bool PlateManager::clickedOnFries(eng::GameObject& fries) {
-    for (auto& ref : shawarmaPlates)
-        if (auto* p = ref.get())
-            if (p->canAd_AdOnOf3() && !p->isLocked && p->isMeatPlaced) {
-                p->adAdOn3(fries);
-                return true;
-            }
-    return false;
-}
-
 bool PlateManager::placeJalaibiInPlate(eng::GameObject& jalaibi) {
     for (auto& ref : jalaibiPlates)
         if (auto* p = ref.get())
