@@ -14,6 +14,7 @@
 #include "platform/scenario.h"
 #include "scenes/gameplay_scene.h"
 #include "services/local_ad_network.h"
+#include "services/local_notifications.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
         startLevelDirect(args.level, args.job);
     else
         engine.world.loadSceneNow(first);
+
+    // Reminders that fell due while the game was closed show now, the rest as they fall due.
+    LocalNotifications::startDelivery();
 
     if (!args.script.empty()) {
         // A relative path means the player's folder, not the data folder.

@@ -27,6 +27,7 @@
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
+#include "services/local_notifications.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
 #include "upgrades/stove_upgrades.h"
@@ -799,6 +800,10 @@ void buildMainMenu(eng::Scene& scene) {
     buildTopBar(scene, r);
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLoading(scene, r);
+    // The daily reminder, due a day after the player last saw the menu.
+    auto& reminder = scene.createRoot("DailyNotification").addComponent<DailyNotification>();
+    reminder.Hours = 24;
+    reminder.MessageText = "Your customers are hungry! Come back and cook today's orders.";
     auto& hand = scene.createRoot("TutorialHand");
     hand.size = {64, 64};
     image(hand, "hand");
