@@ -32,9 +32,11 @@
 #include "platform/scenario.h"
 #include "platform/ui.h"
 #include "progression/achievement_manager.h"
+#include "progression/boosts.h"
 #include "progression/game_complete.h"
 #include "progression/power_up.h"
 #include "progression/tutorial.h"
+#include "scenes/boost_panel.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/scene_parts.h"
 #include "scenes/tutorial_layer.h"
@@ -419,13 +421,16 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // Pause and leave-level dialogs share one overlay.
     auto& pauseOverlay = overlay(root, "PauseOverlay");
-    auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {440, 300});
-    panelText(pause, "Title", {0, -96}, {400, 50}, "Paused", 40);
+    auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {700, 440});
+    panelText(pause, "Title", {0, -176}, {400, 50}, "Paused", 40);
+    // The boosts can be armed here too; they start working when play goes on.
+    BoostsManager& boosts = buildBoostRow(pause, {0, -60});
+    boosts.gameManager = &gm;
     Ref<GameObject> pauseRef(&pause);
-    button(pause, "Continue", {0, 0}, {260, 64}, "button_green", "Continue", [uiRef, pauseRef] {
+    button(pause, "Continue", {0, 84}, {260, 64}, "button_green", "Continue", [uiRef, pauseRef] {
         if (uiRef && pauseRef) uiRef->clickOnContineuButton(*pauseRef);
     });
-    button(pause, "Exit", {0, 88}, {260, 64}, "button_red", "Leave level", [uiRef] {
+    button(pause, "Exit", {0, 168}, {260, 64}, "button_red", "Leave level", [uiRef] {
         if (uiRef) uiRef->clickOnExitButton();
     });
     ui.pauseDialogue = &pause;
@@ -477,6 +482,8 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
     });
     gm.shopDialogue = &shop;
+    boosts.shop = &shop;
+    buildBoostDialogs(root, boosts);
 
     // Auto-serve: the buy dialog and the locked information.
     AutoServeCustomerBoost& as = *gm.powerUps->autoServe;
