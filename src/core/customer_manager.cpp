@@ -183,7 +183,7 @@ void CustomerManager::customerIsAngry(int sideRuleNumber) {
     if (gameManager) gameManager->setSideTargetStatus(sideRuleNumber);
     if (auto* am = achievementManager::instance()) {
         am->data.statistics.angry_customers += 1;
-        am->saveData();
+        am->recordChange();
     }
     if (!bonusLevelIsOn() || !gameManager) return;
     angryCustomerCounter = gameManager->bonusLevelStrike(gameManager->angryCustomerUI.get(), angryCustomerCounter,

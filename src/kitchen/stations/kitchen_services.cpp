@@ -77,7 +77,7 @@ void countBurntItem() {
     ++trace().burntItems;
     if (auto* am = achievementManager::instance()) {
         am->data.statistics.items_burned += 1;
-        am->saveData();
+        am->recordChange();
     }
 }
 
