@@ -1,4 +1,5 @@
 // sixkitchens: the game's program.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/scenario.h"
 #include "scenes/gameplay_scene.h"
+#include "services/local_ad_network.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct Args {
     std::string script;
     std::string scene;
     int level = 0, job = 1;
+    double adSeconds = -1;
 };
 
 void usage() {
@@ -38,6 +41,7 @@ void usage() {
         "  --script FILE          run a scenario file headless and print its event log\n"
         "  --scene NAME           open this scene first\n"
         "  --level N [--job J]    start job J (default 1) of level N straight away\n"
+        "  --ad-seconds S         length of the local rewarded video (and the ad close delay)\n"
         "  --verbose              print debug lines\n");
 }
 
@@ -78,6 +82,11 @@ bool parse(int argc, char** argv, Args& a) {
             auto n = eng::json::parseInt(v);
             if (!n || *n < 1) return false;
             (s == "--level" ? a.level : a.job) = *n;
+        } else if (s == "--ad-seconds") {
+            if (!next(v)) return false;
+            auto n = eng::json::parseFloat(v);
+            if (!n || *n < 0 || *n > 60) return false;
+            a.adSeconds = *n;
         } else if (s == "--help" || s == "-h") {
             usage();
             std::exit(0);
@@ -106,6 +115,10 @@ int main(int argc, char** argv) {
     opts.seed = args.seed;
     opts.drawEveryFrame = args.script.empty();  // scripts draw only for their screenshots
     eng::Engine engine(opts);
+    if (args.adSeconds >= 0) {
+        LocalAdNetwork::settings().videoSeconds = args.adSeconds;
+        LocalAdNetwork::settings().closeDelaySeconds = std::min(args.adSeconds, LocalAdNetwork::settings().closeDelaySeconds);
+    }
     scenes::registerAll(engine.world);
     std::string first = args.scene.empty() ? scenes::firstScene() : args.scene;
     if (!engine.world.hasScene(first)) {

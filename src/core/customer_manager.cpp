@@ -9,7 +9,6 @@
 #include "core/products_game.h"
 #include "core/sound_manager.h"
 #include "kitchen/serving/order_serving_script.h"
-#include "kitchen/serving/plate.h"
 #include "progression/achievement_manager.h"
 #include "progression/power_up.h"
 
@@ -71,7 +70,7 @@ void CustomerManager::clickedOnItem(eng::GameObject& item) {
     bool autoServing = gameManager && gameManager->powerUps && gameManager->powerUps->autoServe &&
                        gameManager->powerUps->autoServe->isActive;
     if (autoServing) return;
-    if (auto* plate = item.getComponent<Plate>()) plate->increaseDoubleTapCounter();
+    if (auto* serving = item.getComponent<OrderServingScript>()) serving->increaseDoubleTapCounter();
 }
 
 void CustomerManager::serveItem(Customer& who, int bubbleIndex, eng::GameObject& item) {
@@ -187,13 +186,6 @@ void CustomerManager::customerIsAngry(int sideRuleNumber) {
         am->saveData();
     }
     if (!bonusLevelIsOn() || !gameManager) return;
-    angryCustomerCounter += 1;
-    if (auto* row = gameManager->angryCustomerUI.get()) {
-        auto* icon = row->child(static_cast<size_t>(angryCustomerCounter - 1));
-        if (auto* img = icon ? icon->getComponent<eng::Image>() : nullptr) img->sprite = gameManager->iconAngryCustomer_off;
-    }
-    if (angryCustomerCounter == 3) {
-        angryCustomerCounter = 0;
-        gameManager->bunusLevelOver();
-    }
+    angryCustomerCounter = gameManager->bonusLevelStrike(gameManager->angryCustomerUI.get(), angryCustomerCounter,
+                                                         gameManager->iconAngryCustomer_off, angryCustomerCounter);
 }

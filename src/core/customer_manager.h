@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/kitchen_hub.h"
 #include "platform/engine.h"
 
 class GameManager;
@@ -29,7 +30,7 @@ public:
     std::vector<eng::Ref<Customer>> customer;
     std::vector<eng::Ref<Customer>> customerOnTableList;
     int angryCustomerCounter = 0;
-    static constexpr int kNoCustomerWaiting = 10;
+    static constexpr int kNoCustomerWaiting = KitchenHub::kNoCustomerWaiting;
 
     void setTotalTimeOfCustomer(int seconds);
     void sendCustomerWithOrder(const std::vector<std::string>& orderIds, int targetKind);

@@ -1,10 +1,11 @@
 #pragma once
 // The hub of a gameplay scene: copies the current job, sends customers, scores payments,
 // decides how the level ends and passes the kitchen's events on to whoever handles them.
-// Kitchen objects hold an eng::Ref<GameManager> set by the scene builder.
+// Kitchen objects reach it as their KitchenHub, set by the scene builder.
 #include <string>
 #include <vector>
 
+#include "kitchen/kitchen_hub.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -31,7 +32,7 @@ class SweetManager;
 class Jicer_Soda_Manager;
 class Shop;
 
-class GameManager : public eng::Component {
+class GameManager : public KitchenHub {
     ENG_COMPONENT(GameManager)
 public:
     // ---- references set by the scene builder
@@ -151,7 +152,7 @@ public:
     void commonThingsOnGameComplete();
     void levelCompleted();
     void doLevelFailOrShowWarningdialogue();
-    void setSideTargetStatus(int sideRuleNumber);
+    void setSideTargetStatus(int sideRuleNumber) override;
     void bunusLevelOver();
     void callRateDialogue();
     void clickOnLikeButton();
@@ -171,26 +172,33 @@ public:
     void achievementsDataMoreTime();
     void achievementsDataMoreCustomer();
 
-    // ---- kitchen routing
-    void assignMeatToStove(eng::GameObject& rawItem);
-    void placeMeatInPLate(eng::GameObject& cookedItem);
-    void changePLateImage();
-    void clickeOnVegitable(eng::GameObject& addOn);
-    void clickeOnSauce(eng::GameObject& addOn);
-    void clickeOnSweet(eng::GameObject& addOn);
-    void clickOnBun(eng::GameObject& bun);
-    void clickedOnItemForServing(eng::GameObject& item);
-    void sendCakeOnPositions(eng::GameObject& cake);
-    void sendPieOnPositions(eng::GameObject& pie);
-    void sendSodaGlassOnPositions(eng::GameObject& glass);
-    void fillSodaGlass();
-    void jugFillGlass(eng::GameObject& glass);
-    void glassFilled();
-    void placeJugOnOriginalPlace();
+    // ---- kitchen routing (what the kitchen calls through KitchenHub)
+    void assignMeatToStove(eng::GameObject& rawItem) override;
+    void placeMeatInPLate(eng::GameObject& cookedItem) override;
+    void changePLateImage() override;
+    void clickeOnVegitable(eng::GameObject& addOn) override;
+    void clickeOnSauce(eng::GameObject& addOn) override;
+    void clickeOnSweet(eng::GameObject& addOn) override;
+    void clickOnBun(eng::GameObject& bun) override;
+    void clickedOnItemForServing(eng::GameObject& item) override;
+    void sendCakeOnPositions(eng::GameObject& cake) override;
+    void sendPieOnPositions(eng::GameObject& pie) override;
+    void sendSodaGlassOnPositions(eng::GameObject& glass) override;
+    void fillSodaGlass() override;
+    void jugFillGlass(eng::GameObject& glass) override;
+    void glassFilled() override;
+    void placeJugOnOriginalPlace() override;
     void upgradeJuicer();
-    int isAnyCustomerWaiting();
-    void giveCupCakeToCustomer(eng::GameObject& cupCake, int index);
-    void sendIDForTutorial(const std::string& id);
+    int isAnyCustomerWaiting() override;
+    void giveCupCakeToCustomer(eng::GameObject& cupCake, int index) override;
+    void sendIDForTutorial(const std::string& id) override;
+    void itemIsInBin(int sideRuleNumber) override;
+    void checkForBunusLevelFail() override;
+    int currentLevelNumber() const override { return levelNumber; }
+    // One strike of a bonus level's three (an angry customer, a thrown item): greys icon
+    // `icon` of `row` when there is one; the third strike ends the level. Returns the new
+    // count of strikes, 0 after the third.
+    int bonusLevelStrike(eng::GameObject* row, int icon, const std::string& offSprite, int strikes);
     void adComboCoins(int coins);
     int getComboCoins();
     void changeScene(int sceneNumber);

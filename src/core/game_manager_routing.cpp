@@ -1,5 +1,6 @@
 // The level controller: kitchen events passed on to whoever handles them, the power-ups and
 // the upgrade fan-out at the start of a level.
+#include "core/bonus_level.h"
 #include "core/customer_manager.h"
 #include "core/game_constants.h"
 #include "core/game_manager.h"
@@ -54,6 +55,28 @@ void GameManager::clickOnBun(eng::GameObject& bun) {
 }
 void GameManager::clickedOnItemForServing(eng::GameObject& item) {
     if (customerManager) customerManager->clickedOnItem(item);
+}
+void GameManager::itemIsInBin(int sideRuleNumber) {
+    setSideTargetStatus(sideRuleNumber);
+    checkForBunusLevelFail();
+    _trashedCount += 1;
+}
+void GameManager::checkForBunusLevelFail() {
+    if (!bonusLevelIsOn()) return;
+    const int icon = itemIsInBinIcon;
+    itemIsInBinCount = bonusLevelStrike(trashUI.get(), icon, iconTrash_off, itemIsInBinCount);
+    itemIsInBinIcon = itemIsInBinCount == 0 ? 0 : icon + 1;
+}
+int GameManager::bonusLevelStrike(eng::GameObject* row, int icon, const std::string& offSprite,
+                                  int strikes) {
+    // The icon index comes from play state; a row with fewer icons is skipped.
+    if (row && icon >= 0)
+        if (auto* o = row->child(static_cast<size_t>(icon)))
+            if (auto* img = o->getComponent<eng::Image>()) img->sprite = offSprite;
+    strikes += 1;
+    if (strikes < 3) return strikes;
+    bunusLevelOver();
+    return 0;
 }
 void GameManager::sendCakeOnPositions(eng::GameObject& cake) {
     if (dessertHolderManager) dessertHolderManager->placeCakesOnTable(cake);

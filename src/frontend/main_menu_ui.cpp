@@ -2,6 +2,7 @@
 
 #include "core/game_constants.h"
 #include "core/items_economy.h"
+#include "frontend/consent.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/energy_handler.h"
 #include "frontend/main_menu.h"
@@ -10,6 +11,7 @@
 #include "platform/tween.h"
 #include "progression/level_manager.h"
 #include "upgrades/upgrade_items_manager.h"
+#include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
@@ -22,8 +24,6 @@ constexpr std::string_view kBoostProducts[] = {GC::noBurnBoostName, GC::instantC
 }  // namespace
 
 void MainMenuUI::start() {
-    // With no consent screen yet, the menu starts the services it reads.
-    RemoteValues::Instance().iniliaze();
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();
@@ -176,6 +176,7 @@ void MainMenuUI::CallToActionIndication(const SpecialOfferRecord& offer) {
 void MainMenuUI::clickOnExitYes() {
     hooks::play(hooks::Sfx::Button);
     saveEnergyValues();
+    Consent::onQuit();
     eng::engine().quit();
 }
 

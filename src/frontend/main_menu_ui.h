@@ -22,6 +22,7 @@ public:
     eng::Ref<eng::GameObject> mainMenuScreen, levelSelectionScreen;
     eng::Ref<eng::GameObject> loading;  // one child per restaurant, the last shared
     eng::Ref<eng::GameObject> exitDialogue;
+    eng::Ref<eng::GameObject> consentDialogue;  // the consent screen
     eng::Ref<eng::Image> fillLoadingImage;
     eng::Ref<eng::Image> sound, music;
     std::vector<std::string> soundImages{"sound_on", "sound_off"};

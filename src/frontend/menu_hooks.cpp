@@ -1,6 +1,7 @@
 #include "frontend/menu_hooks.h"
 
 #include <string>
+#include <vector>
 
 #include "core/sound_manager.h"
 #include "frontend/offer_pack_manager.h"
@@ -9,6 +10,7 @@
 #include "platform/tween.h"
 #include "progression/tutorial.h"
 #include "services/ads_utility.h"
+#include "services/service_log.h"
 
 namespace hooks {
 
@@ -50,6 +52,23 @@ void showBanner(int placement) { AdsUtility::showBanner(placement, MyBannerViewE
 void showLargeBanner(int placement) { AdsUtility::showBanner(placement, MyBannerViewEnum::Large); }
 void hideBanner() { AdsUtility::hideBanner(MyBannerViewEnum::Standard); }
 
+void openLink(const std::string& address) { AdsUtility::openUrl(address); }
+
+void initializeAds(bool consent) {
+    ServiceLog::record("ads", "initialize", eng::Json{{"consent", consent}});
+    AdsUtility::initializeMediation(consent);
+}
+
+void initializeSpin() {
+    if (!eng::Engine::exists()) return;
+    eng::debugLog("daily spin: initialise");
+}
+
+void initializeDailyReward() {
+    if (!eng::Engine::exists()) return;
+    eng::debugLog("daily reward: start the countdown");
+}
+
 namespace {
 // The menu's pointing hand: the scene's object named "TutorialHand", moved over its target.
 eng::GameObject* hand() {
@@ -66,6 +85,11 @@ void tutorialOff() {
 }
 
 void tutorialHandOn(eng::GameObject& target) {
+    // A level's tutorial has a hand of its own.
+    if (auto* t = Tutorial::instance(); t && t->hand) {
+        t->MoveHandOnPositionAndClick(&target);
+        return;
+    }
     auto* h = hand();
     if (!h) return;
     eng::tween::kill(*h);

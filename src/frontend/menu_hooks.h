@@ -2,6 +2,7 @@
 // The menu screens' calls into neighbours that live elsewhere: sounds and music, ads, the
 // tutorial hand and the offer packs. Each call goes to that neighbour when it exists and is a
 // quiet no-op otherwise, so screens and tests run without them.
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -36,6 +37,17 @@ void showAd(int placement);
 void showBanner(int placement);
 void showLargeBanner(int placement);
 void hideBanner();
+
+// Opens a web or mail address in the platform's browser or mail program (web and mail links
+// only, never through a shell).
+void openLink(const std::string& address);
+
+// The service start after consent: the ad mediation service with the player's answer (it
+// loads the ads once ready); the daily spin, which may open the wheel when a spin is due; and
+// the daily reward's countdown.
+void initializeAds(bool consent);
+void initializeSpin();
+void initializeDailyReward();
 
 // The tutorial's pointing hand.
 void tutorialOff();

@@ -287,3 +287,30 @@ std::vector<TextLine> layoutLines(std::string_view text, float maxWidth, int fon
 }
 
 }  // namespace eng::text
+
+namespace eng::text {
+
+std::optional<std::string> cleanPlainText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const size_t from = i;
+        const char32_t cp = decodeUtf8(s, i);
+        if (cp == kReplacement && s.substr(from, 3) != "\xEF\xBF\xBD") return std::nullopt;
+        if (cp == '\r') {
+            if (i < s.size() && s[i] == '\n') continue;  // the '\n' follows
+            out += '\n';
+            continue;
+        }
+        const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029 ||
+                             (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+        if (control && cp != '\n' && cp != '\t') continue;
+        out.append(s.substr(from, i - from));
+    }
+    const auto first = out.find_first_not_of(" \t\n");
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = out.find_last_not_of(" \t\n");
+    return out.substr(first, last - first + 1);
+}
+
+}  // namespace eng::text

@@ -4,6 +4,8 @@
 // No SDL here, so the rules can be tested with made-up fonts.
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,11 @@ struct Cluster {
     bool emojiStyle = false;  // wants the colour emoji font first
 };
 std::vector<Cluster> clusters(std::string_view s);
+
+// The text when it is valid UTF-8, with control characters removed but line breaks and tabs
+// (a CR LF pair becomes one line break) and blanks trimmed at both ends; nothing when a byte
+// sequence is broken or nothing is left.
+std::optional<std::string> cleanPlainText(std::string_view s);
 
 bool isCjk(char32_t cp);
 bool isThai(char32_t cp);

@@ -14,10 +14,11 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "services/ads_utility.h"
 
 class GameManager;
 
-class GameComplete : public eng::Component {
+class GameComplete : public eng::Component, public RewardedVideoListener {
     ENG_COMPONENT(GameComplete)
 public:
     eng::Ref<GameManager> gameManager;
@@ -62,7 +63,7 @@ public:
     void calickOnSkipLevelWatchVedio();
     void openSocialPage();
     // The ad service's call when a rewarded video was watched to the end.
-    void RewardedVideoComplete();
+    void RewardedVideoComplete() override;
     void OnAdFailedToShow();
     void OnAdClosed();
 
@@ -94,5 +95,6 @@ private:
     void setSideRuleIcon();
     std::string levelLine() const;
     int videoRewardCoins_ = 0;
+    bool videoPaid_ = false;  // one video reward per results screen
     bool leaving_ = false;
 };

@@ -33,6 +33,7 @@
 #include "progression/power_up.h"
 #include "progression/tutorial.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/tutorial_layer.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -569,7 +570,7 @@ void buildGameplayScene(eng::Scene& scene) {
         buildKitchen(scene, *b.gm->gplays[restaurant], *b.gm, restaurant);
     fillMissingKitchenManagers(services, *b.gm);
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
-    tutorial.addComponent<Tutorial>().gameManager = b.gm;
+    buildTutorialLayer(tutorial, *b.gm, restaurant);
     buildDialogs(dialogs, results, b);
 }
 

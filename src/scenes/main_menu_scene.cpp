@@ -14,6 +14,7 @@
 #include "frontend/localized_text_assets.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_ui.h"
+#include "frontend/rewarded_gems.h"
 #include "frontend/store_upgrade_offer.h"
 #include "platform/engine.h"
 #include "platform/scenario.h"
@@ -23,6 +24,8 @@
 #include "progression/level.h"
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
+#include "scenes/menu_blocks.h"
+#include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
@@ -34,21 +37,20 @@ using eng::GameObject;
 using eng::Vec2;
 using namespace menu_layout;
 
-constexpr eng::Color kInk = eng::Color::rgb(74, 46, 24);
-constexpr eng::Color kWhite{1, 1, 1, 1};
-constexpr eng::Color kRed = eng::Color::rgb(200, 50, 40);
-constexpr Vec2 kCentre{eng::kDesignWidth / 2, eng::kDesignHeight / 2};
+
+}  // namespace
 
 // ---------------------------------------------------------------- building blocks
+namespace menu_blocks {
 
-GameObject& node(GameObject& parent, std::string name, Vec2 pos = {}, Vec2 size = {}) {
+GameObject& node(GameObject& parent, std::string name, Vec2 pos, Vec2 size) {
     auto& o = parent.addChild(std::move(name));
     o.localPosition = pos;
     o.size = size;
     return o;
 }
 
-eng::Image& image(GameObject& o, std::string sprite, bool takesTaps = false) {
+eng::Image& image(GameObject& o, std::string sprite, bool takesTaps) {
     return o.addComponent<eng::Image>(std::move(sprite), takesTaps);
 }
 
@@ -59,7 +61,7 @@ GameObject& picture(GameObject& parent, std::string name, std::string sprite, Ve
 }
 
 // A label showing the text of a localization key.
-eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color = kInk) {
+eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color) {
     // An empty key is a label that code fills later.
     auto& t = o.addComponent<eng::Text>(key.empty() ? std::string() : LocalizationManager::lookup(key), size);
     t.color = color;
@@ -67,7 +69,7 @@ eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color colo
 }
 
 // A label for numbers and other text that code writes.
-eng::Text& value(GameObject& o, std::string s, float size, eng::Color color = kWhite, float outline = 2) {
+eng::Text& value(GameObject& o, std::string s, float size, eng::Color color, float outline) {
     auto& t = o.addComponent<eng::Text>(std::move(s), size);
     t.color = color;
     t.outlineWidth = outline;
@@ -76,14 +78,14 @@ eng::Text& value(GameObject& o, std::string s, float size, eng::Color color = kW
 }
 
 GameObject& label(GameObject& parent, std::string name, std::string_view key, Vec2 pos, Vec2 size, float fontSize,
-                  eng::Color color = kInk) {
+                  eng::Color color) {
     auto& o = node(parent, std::move(name), pos, size);
     text(o, key, fontSize, color);
     return o;
 }
 
 GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string sprite,
-                   std::function<void()> onClick, std::string_view key = {}, float fontSize = 32) {
+                   std::function<void()> onClick, std::string_view key, float fontSize) {
     auto& o = node(parent, std::move(name), pos, size);
     image(o, std::move(sprite), true);
     o.addComponent<eng::Button>(std::move(onClick));
@@ -105,24 +107,22 @@ GameObject& overlay(GameObject& parent, std::string name) {
     return o;
 }
 
-GameObject& panel(GameObject& parent, std::string name, Vec2 size, std::string sprite = "panel") {
+GameObject& panel(GameObject& parent, std::string name, Vec2 size, std::string sprite) {
     auto& o = node(parent, std::move(name), {}, size);
     image(o, std::move(sprite), true);
     return o;
 }
 
-template <class C, class Fn>
-std::function<void()> call(C& component, Fn fn) {
-    eng::Ref<C> ref(&component);
-    return [ref, fn] {
-        if (ref) fn(*ref);
-    };
-}
 
 // The cross in a dialog's corner.
 GameObject& closeCross(GameObject& dlg, std::function<void()> onClick) {
     return button(dlg, "Close", {dlg.size.x / 2 - 30, -dlg.size.y / 2 + 30}, {64, 64}, "cross", std::move(onClick));
 }
+
+}  // namespace menu_blocks
+
+namespace {
+using namespace menu_blocks;
 
 // ---------------------------------------------------------------- services
 
@@ -321,6 +321,15 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
     auto& g = counterChip(bar, "Gems", {90, 0}, "gem", gems);
     auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy);
     counterChip(bar, "Keys", {510, 0}, "key", keys);
+    // Gems for a watched video.
+    auto& free = picture(bar, "FreeGems", "chip", {-340, 0}, {150, 52});
+    free.getComponent<eng::Image>()->raycastTarget = true;
+    picture(free, "Icon", "ad_video", {-46, 0}, {44, 44});
+    auto& freeValue = node(free, "Value", {10, 0}, {70, 48});
+    auto& freeGems = free.addComponent<RewardedGems>();
+    freeGems._rewardText = &value(freeValue, "+1", 28);
+    freeGems._mainMenuUI = r.ui;
+    picture(free, "Gem", "gem", {52, 0}, {36, 36});
     r.ui->textForCoins.emplace_back(coins);
     r.ui->textForGems.emplace_back(gems);
     r.ui->coinsForShowOnBar = c.find("Icon");
@@ -810,6 +819,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildShopDialog(popups, r);
     buildExitDialog(popups, r);
     buildTopBar(scene, r);
+    buildConsentScreen(scene, *r.ui, *r.menu);
     buildLoading(scene, r);
     auto& hand = scene.createRoot("TutorialHand");
     hand.size = {64, 64};

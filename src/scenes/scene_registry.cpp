@@ -14,6 +14,7 @@
 #include "progression/achievement_manager.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/splash_scene.h"
 
 namespace scenes {
 
@@ -44,11 +45,12 @@ size_t liveCopies() {
 
 void registerAll(eng::World& world) {
     world.registerScene("Title", buildTitle);
+    world.registerScene("Splash", buildSplash);
     world.registerScene("Main Menu", buildMainMenu);
     registerGameplayScenes(world);
 }
 
-std::string firstScene() { return "Main Menu"; }
+std::string firstScene() { return "Splash"; }
 
 void addProbes(eng::ScenarioRunner& runner) {
     runner.addProbe("scene", [] { return eng::world().activeScene().name; });

@@ -28,6 +28,8 @@ void withPlayer(Fn&& work, std::string_view failure) {
 }
 }  // namespace
 
+void GoogleGameCenter::activate() { ServiceLog::record(kService, "activate"); }
+
 bool GoogleGameCenter::isSignedIn() { return gSignedIn; }
 
 void GoogleGameCenter::beginSignIn() {

@@ -7,6 +7,8 @@
 
 class GoogleGameCenter {
 public:
+    // Makes sign-in, achievements and leaderboards reachable (done once consent is settled).
+    static void activate();
     static bool isSignedIn();
     static void beginSignIn();
     static void signOut();

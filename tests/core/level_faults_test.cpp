@@ -38,6 +38,7 @@ struct BreachCase {
     int clock;  // the job's time limit
     std::function<void(GameManager&)> afterFirstBreach;
 };
+void PrintTo(const BreachCase& c, std::ostream* os) { *os << c.name; }
 
 const BreachCase kBreaches[] = {
     {"SameRuleAgain", 0, [](GameManager& gm) { gm.setSideTargetStatus(3); }},
@@ -149,6 +150,7 @@ struct ShortLevel {
     const char* name;
     int level, job, guests;
 };
+void PrintTo(const ShortLevel& c, std::ostream* os) { *os << c.name; }
 
 const ShortLevel kShortLevels[] = {
     {"TwoGuestsFourSendOpening", 5, 1, 2},

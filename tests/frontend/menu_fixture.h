@@ -9,6 +9,7 @@
 
 #include "core/game_constants.h"
 #include "core/items_economy.h"
+#include "frontend/consent.h"
 #include "frontend/energy_handler.h"
 #include "frontend/main_menu_ui.h"
 #include "platform/engine.h"
@@ -43,6 +44,18 @@ struct MenuFixture : ::testing::Test {
         ServiceLog::clear();
         eng::setLogSink([this](eng::LogLevel, std::string_view m) { logLines.emplace_back(m); });
         h.engine->world.registerScene("Main Menu", buildMainMenu);
+        Consent::firstRunOnly = true;
+        returningPlayer();
+    }
+    // A player who already chose English and accepted the consent screen, so the menu opens
+    // straight onto its screens. Tests of a first start call freshStart() instead.
+    static void returningPlayer() {
+        eng::prefs().setInt(GC::consentValue, 2);
+        eng::prefs().setInt(GC::isLanguageSelected, 1);
+        eng::prefs().setString(GC::isSeletedLanguage, "localizedText_en.json");
+    }
+    static void freshStart() {
+        for (auto k : {GC::consentValue, GC::isLanguageSelected, GC::isSeletedLanguage}) eng::prefs().deleteKey(k);
     }
     void TearDown() override {
         eng::setLogSink({});

@@ -19,6 +19,7 @@ struct LooksCase {
     std::vector<std::string> keys;  // stored as 1
     std::string plateLook, trayLook;
 };
+void PrintTo(const LooksCase& c, std::ostream* os) { *os << c.name; }
 
 class AddOnLooks : public KitchenFixture, public ::testing::WithParamInterface<LooksCase> {};
 
@@ -174,6 +175,7 @@ struct BunCase {
     int price;                       // 0: the store's unchanged price
     std::string look;
 };
+void PrintTo(const BunCase& c, std::ostream* os) { *os << c.name; }
 class PattyBunUpgrade : public KitchenFixture, public ::testing::WithParamInterface<BunCase> {};
 
 TEST_P(PattyBunUpgrade, TheHighestStepSetsPriceAndLook) {

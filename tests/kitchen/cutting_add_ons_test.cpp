@@ -110,6 +110,7 @@ struct CutCase {
     int frames;
     int level;
 };
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 class Cut : public CutterFixture, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(Cut, TakesFiveSecondsOverItsFramesAndYieldsThreePortionsAtOnce) {
@@ -252,6 +253,7 @@ struct MixCase {
     bool instant;
     float seconds;  // from the tap to the copy
 };
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 class Mix : public CutterFixture, public ::testing::WithParamInterface<MixCase> {};
 
 TEST_P(Mix, PrathaSauceComesAfterItsMixingTime) {

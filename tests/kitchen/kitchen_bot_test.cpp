@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/gameplay_scene.h"
+#include "progression/tutorial.h"
 #include "scenes/kitchen_bot.h"
 #include "support/harness.h"
 
@@ -20,6 +21,7 @@ struct BotCase {
     const char* name;
     int level, job;
 };
+void PrintTo(const BotCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenBotPlays : public ::testing::TestWithParam<BotCase> {
 protected:
@@ -34,13 +36,14 @@ TEST_P(KitchenBotPlays, ALevelOfTheFirstRestaurantToAWin) {
     ASSERT_NE(gm, nullptr);
     ASSERT_EQ(gm->levelNumber, c.level);
     ASSERT_EQ(gm->gpNumber, 0);
-    // The first play of a restaurant's first job hands the kitchen to the tutorial; its
-    // objects must still take taps once the level has set up, before the first customer.
+    // The first play of a restaurant's first job hands the kitchen to the tutorial: before its
+    // first hint, none of the objects it points at takes taps; later jobs are the player's.
     h.run(0.5);
+    const bool led = c.level == 1 && c.job == 1;
     for (auto name : {"PattyTray", "PattyStove1", "PattyPlate1", "FishTray", "FishStove1", "FishPlate1"}) {
         auto* obj = h.engine->world.activeScene().findDeep(name);
         ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->getComponent<eng::Image>()->raycastTarget) << name;
+        EXPECT_EQ(obj->getComponent<eng::Image>()->raycastTarget, !led) << name;
     }
     KitchenBot bot(*h.engine);
     const std::string verdict = bot.play(300);
@@ -113,4 +116,35 @@ TEST(KitchenBotMachines, WinsALevelWithCakeAndJuiceByTappingWhatItSees) {
 }
 
 }  // namespace
+
+// A new player on level 1's first job: while a hint is up, only what the hand points at is
+// tapped; between hints the player carries on alone. The hints lead through both dishes and
+// the level can be won.
+TEST(TutorialLevel, TheHandLeadsThroughLevel1FirstJobToAWin) {
+    testing_support::Harness h;
+    startLevelDirect(1, 1);
+    h.step(3);
+    KitchenBot bot(*h.engine);
+    std::vector<std::string> ledTo;
+    std::string verdict = "running";
+    int cooldown = 0;
+    for (int frame = 0; frame < 300 * 60 && verdict == "running"; ++frame) {
+        auto* t = Tutorial::instance();
+        ASSERT_NE(t, nullptr);
+        if (auto* target = t->handTarget()) {
+            if (cooldown-- <= 0) {
+                if (ledTo.empty() || ledTo.back() != target->name) ledTo.push_back(target->name);
+                h.engine->tapAt(target->position());
+                cooldown = 20;
+            }
+        } else {
+            bot.act();
+        }
+        h.step();
+        verdict = bot.verdict();
+    }
+    EXPECT_EQ(verdict, "won");
+    EXPECT_EQ(ledTo, (std::vector<std::string>{"PattyTray", "PattyStove1", "PattyPlate1", "FishTray", "FishStove1",
+                                               "FishPlate1"}));
+}
 

@@ -99,6 +99,7 @@ struct RouteCase {
     int hintLevel = 0;
     std::string hint = {};
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class PlateRouting : public ::testing::TestWithParam<RouteCase> {};
 

@@ -25,6 +25,7 @@ struct PlacementCase {
     std::string plate;
     std::vector<Step> steps;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class PlatePlacements : public KitchenFixture, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -190,6 +191,7 @@ struct DoubleTapCase {
     double gap;
     bool thrown;
 };
+void PrintTo(const DoubleTapCase& c, std::ostream* os) { *os << c.name; }
 
 class PlateDoubleTap : public KitchenFixture, public ::testing::WithParamInterface<DoubleTapCase> {};
 
@@ -348,6 +350,7 @@ struct LongPlateCase {
     const char* key;
     bool longPlates;
 };
+void PrintTo(const LongPlateCase& c, std::ostream* os) { *os << c.name; }
 class FishLongPlate : public KitchenFixture, public ::testing::WithParamInterface<LongPlateCase> {};
 
 TEST_P(FishLongPlate, OnlyTheFishsSecondStepLengthensEveryFishPlate) {

@@ -17,6 +17,7 @@ struct DispatchCase {
     std::vector<S> stoves;  // patty stoves 1..3
     int expected;           // 1-based stove that takes the copy, 0: none
 };
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
 class StoveDispatch : public KitchenFixture, public ::testing::WithParamInterface<DispatchCase> {};
 
@@ -229,6 +230,7 @@ struct TimelineCase {
     bool noBurn = false;
     bool burns = true;
 };
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.name; }
 
 class StoveTimeline : public ::testing::TestWithParam<TimelineCase> {
 protected:

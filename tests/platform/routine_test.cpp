@@ -71,6 +71,7 @@ struct WaitCase {
     double seconds;
     uint64_t resumeFrame;  // frame at which the step after the wait runs (started at frame 0)
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class WaitTiming : public ::testing::TestWithParam<WaitCase> {};
 

@@ -59,8 +59,10 @@ TEST_F(ScenarioFixture, PlaysTapsWaitsAndChecks) {
 }
 
 struct BadLine {
+    const char* name;
     const char* line;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 class ScenarioFailures : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScenarioFailures, FailTheRun) {
@@ -71,7 +73,12 @@ TEST_P(ScenarioFailures, FailTheRun) {
     EXPECT_NE(out.str().find("FAILED"), std::string::npos);
 }
 INSTANTIATE_TEST_SUITE_P(Scenario, ScenarioFailures,
-                         ::testing::Values(BadLine{"tap Nowhere"}, BadLine{"wait soon"}, BadLine{"dance"},
-                                           BadLine{"expect Nowhere exists"}, BadLine{"expect pref X == 1"},
-                                           BadLine{"expect probe unknown == 1"}, BadLine{"scene Missing"},
-                                           BadLine{"waitfor Nothing 0.1"}));
+                         ::testing::Values(BadLine{"TapOnNothing", "tap Nowhere"},
+                                           BadLine{"WaitWithoutANumber", "wait soon"},
+                                           BadLine{"UnknownCommand", "dance"},
+                                           BadLine{"ExpectMissingObject", "expect Nowhere exists"},
+                                           BadLine{"ExpectPrefNotStored", "expect pref X == 1"},
+                                           BadLine{"ExpectUnknownProbe", "expect probe unknown == 1"},
+                                           BadLine{"UnknownScene", "scene Missing"},
+                                           BadLine{"WaitforTimesOut", "waitfor Nothing 0.1"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -39,6 +39,7 @@ struct KillCase {
     int completions;
     float endX;
 };
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 class KillByTarget : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KillByTarget, CompletesOnlyWhenAsked) {

@@ -24,6 +24,7 @@ struct MapCase {
     std::vector<Expect> expect;
     int keysAfter;
 };
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 int starsShown(Level& l) {
     int n = 0;
@@ -186,6 +187,7 @@ struct BoostCounterCase {
     int status, stage;
     float bar;
 };
+void PrintTo(const BoostCounterCase& c, std::ostream* os) { *os << c.counter << " = " << c.value; }
 
 class BoostCounterAchievements : public MenuFixture, public ::testing::WithParamInterface<BoostCounterCase> {};
 

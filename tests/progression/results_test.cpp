@@ -8,6 +8,7 @@
 #include "progression/achievement_manager.h"
 #include "progression/game_complete.h"
 #include "services/ads_utility.h"
+#include "services/local_ad_network.h"
 #include "services/google_game_center.h"
 #include "services/remote_values.h"
 #include "services/service_log.h"
@@ -73,6 +74,7 @@ struct WinCase {
     int key;
     int gems;
 };
+void PrintTo(const WinCase& c, std::ostream* os) { *os << "job " << c.job + 1; }
 
 class WinRewards : public ResultsTest, public ::testing::WithParamInterface<WinCase> {};
 
@@ -193,6 +195,27 @@ TEST_F(ResultsTest, AWatchedVideoPaysOnlyWhenTheResultsAskedForIt) {
     ASSERT_FALSE(conv.empty());
     EXPECT_EQ(conv.back()["resources"]["coins"], 600);
     EXPECT_EQ(conv.back()["resources"]["RewardedVideo"], -1);
+    GC::checkForWatchVideo = std::string(GC::checkForRewardedVideo);
+}
+
+TEST_F(ResultsTest, TheWatchButtonPlaysAVideoAndItsRewardIsPaidOnce) {
+    AdsUtility::resetForTests();
+    LocalAdNetwork::settings().videoSeconds = 1;
+    AdsUtility::initializeMediation(true);
+    play(3, 0, 300);
+    const int before = eco().SET_GET_TOTAL_COINS_OF_GAME();
+    results->clickOnWatch();
+    EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), before);  // nothing before the video has played
+    h.run(1.3);
+    EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), before + 600);
+    // The skip-level video reaches the same listener with the tag still set: no second reward.
+    results->calickOnSkipLevelWatchVedio();
+    h.run(1.3);
+    EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), before + 600);
+    h.run(3);
+    EXPECT_EQ(results->totalCoinsText->text, "600");
+    AdsUtility::resetForTests();
+    LocalAdNetwork::settings() = {};
     GC::checkForWatchVideo = std::string(GC::checkForRewardedVideo);
 }
 

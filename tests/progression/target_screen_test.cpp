@@ -16,6 +16,7 @@ struct JobCase {
     bool clock;
     const char* icon;
 };
+void PrintTo(const JobCase& c, std::ostream* os) { *os << c.name; }
 
 class TargetStatement : public MenuFixture, public ::testing::WithParamInterface<JobCase> {};
 

@@ -40,6 +40,7 @@ struct PurchaseCase {
     bool bought;
     int coinsAfter;
 };
+void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
 
 class StovePurchase : public UpgradeWindowTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
@@ -119,6 +120,7 @@ struct TutorialCase {
     const char* item;
     int level, coins, price;
 };
+void PrintTo(const TutorialCase& c, std::ostream* os) { *os << c.item; }
 
 class TutorialPrice : public UpgradeWindowTest, public ::testing::WithParamInterface<TutorialCase> {};
 

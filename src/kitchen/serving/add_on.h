@@ -12,7 +12,6 @@
 
 #include "kitchen/stations/tapping_items.h"
 
-class GameManager;
 class VegitableManager;
 class SauceManager;
 class SweetManager;

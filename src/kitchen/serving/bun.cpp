@@ -1,8 +1,8 @@
 #include "kitchen/serving/bun.h"
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
 #include "core/items_economy.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
 #include "platform/ui.h"

@@ -8,7 +8,7 @@
 #include "kitchen/stations/tapping_items.h"
 
 class BunManager;
-class GameManager;
+class KitchenHub;
 
 class Bun : public TappingItems {
 public:
@@ -35,7 +35,7 @@ class SausagesBun final : public Bun {
 class BunManager : public eng::Component {
     ENG_COMPONENT(BunManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Bun>> buns;
     void clickOnBun(eng::GameObject& copy);
     void upgradeBuns();

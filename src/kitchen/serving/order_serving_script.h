@@ -29,6 +29,8 @@ public:
     void resetProductID() { idOfProduct.clear(); }
     // Called once per successful serve, after the flight to the customer.
     virtual void onServingAction() {}
+    // A tap that did not serve: plates count it toward the double tap that throws them away.
+    virtual void increaseDoubleTapCounter() {}
     virtual void autoServePowerUpisActive() {
         isClickable = false;
         isAutoServeOn = true;

@@ -35,7 +35,6 @@ public:
     virtual void upgradeItems() {}
     virtual void placeItem(eng::GameObject& item) { (void)item; }
     virtual void stopDoubleTapCoroutine() {}
-    virtual void increaseDoubleTapCounter() {}
     virtual void doFreePlates();
     // Offers the plate to the customers 0.5 s after the latest placement (auto-serve only).
     virtual void serveAutoITem();

@@ -1,7 +1,7 @@
 #include "kitchen/serving/plate_manager.h"
 
-#include "core/game_manager.h"
 #include "core/items_economy.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/serving/dish_plate.h"
 #include "kitchen/serving/plain_add_ons.h"
 #include "kitchen/stations/cooking_item.h"
@@ -46,7 +46,7 @@ void placeMain(DishPlate& p, eng::GameObject& item) { p.placeItem(item); }
 
 }  // namespace
 
-int PlateManager::levelNumber() const { return gameManager ? gameManager->levelNumber : 0; }
+int PlateManager::levelNumber() const { return gameManager ? gameManager->currentLevelNumber() : 0; }
 
 void PlateManager::hint(int level, const char* id) const {
     if (levelNumber() == level) kitchen::sendIDForTutorial(id);
@@ -177,11 +177,11 @@ void PlateManager::clickedOnPlate(eng::GameObject& plate) {
 }
 
 void PlateManager::itemIsInBin(int sideRuleNumber) {
-    if (gameManager) applyBinRule(*gameManager, sideRuleNumber);
+    if (gameManager) gameManager->itemIsInBin(sideRuleNumber);
 }
 
 void PlateManager::checkForBunusLevelFail() {
-    if (gameManager) applyBinRule(*gameManager, 0, false, false);
+    if (gameManager) gameManager->checkForBunusLevelFail();
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/object.h"
 
-class GameManager;
+class KitchenHub;
 class Plate;
 class PattyPlate;
 class FishPlate;
@@ -18,7 +18,7 @@ class JalaibiPlate;
 class PlateManager : public eng::Component {
     ENG_COMPONENT(PlateManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<PattyPlate>> pattyPlates;
     std::vector<eng::Ref<FishPlate>> fishPlates;
     std::vector<eng::Ref<ShashlikPlate>> shashlikPlates;

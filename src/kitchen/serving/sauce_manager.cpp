@@ -1,6 +1,6 @@
 #include "kitchen/serving/sauce_manager.h"
 
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/serving/plain_add_ons.h"
 
 void SauceManager::clickOnSauce(eng::GameObject& copy) {

@@ -4,12 +4,12 @@
 
 #include "kitchen/serving/add_on.h"
 
-class GameManager;
+class KitchenHub;
 
 class SauceManager : public eng::Component {
     ENG_COMPONENT(SauceManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Sauce>> sauces;
     void clickOnSauce(eng::GameObject& copy);
     void upgradSauce();

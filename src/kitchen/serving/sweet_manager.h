@@ -4,12 +4,12 @@
 
 #include "kitchen/serving/add_on.h"
 
-class GameManager;
+class KitchenHub;
 
 class SweetManager : public eng::Component {
     ENG_COMPONENT(SweetManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Sweets>> sweets;
     void clickOnSweet(eng::GameObject& copy);
     void upgradItems();

@@ -1,6 +1,6 @@
 #include "kitchen/serving/vegitable_manager.h"
 
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/serving/plain_add_ons.h"
 
 void VegitableManager::clickeOnVegitable(eng::GameObject& copy) {

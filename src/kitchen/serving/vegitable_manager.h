@@ -4,12 +4,12 @@
 
 #include "kitchen/serving/add_on.h"
 
-class GameManager;
+class KitchenHub;
 
 class VegitableManager : public eng::Component {
     ENG_COMPONENT(VegitableManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Vegitables>> vegitables;
     void clickeOnVegitable(eng::GameObject& copy);
     void upgradeVegitable();

@@ -14,7 +14,6 @@
 
 class CookingItemManager;
 class Stove;
-class GameManager;
 
 // What one kind of raw food differs in.
 struct CookingItemSpec {

@@ -1,9 +1,6 @@
 #include "kitchen/stations/cooking_item_manager.h"
 
-#include <algorithm>
-
-#include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/ui.h"
 
@@ -19,7 +16,7 @@ void CookingItemManager::placeMeatInPlate(eng::GameObject& copy) {
 }
 
 void CookingItemManager::itemIsInBin(int sideRuleNumber) {
-    if (gameManager) applyBinRule(*gameManager, sideRuleNumber);
+    if (gameManager) gameManager->itemIsInBin(sideRuleNumber);
 }
 
 void CookingItemManager::upgradeMeat() {
@@ -29,23 +26,4 @@ void CookingItemManager::upgradeMeat() {
 
 void CookingItemManager::changePLateImage() {
     if (gameManager) gameManager->changePLateImage();
-}
-
-void applyBinRule(GameManager& gm, int sideRuleNumber, bool countTrash, bool checkSideRule) {
-    if (checkSideRule) gm.setSideTargetStatus(sideRuleNumber);
-    if (kitchen::storedInt(GameConstants::bunusLevelCheck) == 1) {
-        // The icon index comes from play state; an indicator with fewer icons is skipped.
-        if (gm.trashUI)
-            if (auto* icon = gm.trashUI->child(static_cast<size_t>(std::max(0, gm.itemIsInBinIcon))))
-                if (gm.itemIsInBinIcon >= 0)
-                    if (auto* img = icon->getComponent<eng::Image>()) img->sprite = gm.iconTrash_off;
-        gm.itemIsInBinCount += 1;
-        gm.itemIsInBinIcon += 1;
-        if (gm.itemIsInBinCount >= 3) {
-            gm.itemIsInBinCount = 0;
-            gm.itemIsInBinIcon = 0;
-            gm.bunusLevelOver();
-        }
-    }
-    if (countTrash) gm._trashedCount += 1;
 }

@@ -3,14 +3,14 @@
 
 #include "kitchen/stations/cooking_item.h"
 
-class GameManager;
+class KitchenHub;
 
 // The one object of a gameplay scene that holds every tray and relays their requests to the
 // level controller.
 class CookingItemManager : public eng::Component {
     ENG_COMPONENT(CookingItemManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<CookingItem>> cookingItems;
 
     void assignMeatToStove(eng::GameObject& copy);
@@ -21,8 +21,3 @@ public:
     void changePLateImage();
     bool wantsUpdate() const override { return false; }
 };
-
-// The bin rule shared by thrown burnt food and thrown plates: the side rule, the bonus
-// level's three bin icons, and the level's trash count.
-void applyBinRule(GameManager& gm, int sideRuleNumber, bool countTrash = true,
-                  bool checkSideRule = true);

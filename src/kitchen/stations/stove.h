@@ -10,7 +10,6 @@
 #include "platform/routine.h"
 
 class StoveManager;
-class GameManager;
 class CookingItem;
 
 class Stove : public eng::Component {

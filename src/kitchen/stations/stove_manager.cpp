@@ -1,6 +1,6 @@
 #include "kitchen/stations/stove_manager.h"
 
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/log.h"
@@ -66,7 +66,7 @@ std::vector<Stove*> StoveManager::allStoves() const {
     return out;
 }
 
-int StoveManager::levelNumber() const { return gameManager ? gameManager->levelNumber : 0; }
+int StoveManager::levelNumber() const { return gameManager ? gameManager->currentLevelNumber() : 0; }
 
 void StoveManager::placeItemOnStove(eng::GameObject& item) {
     eng::debugLog("placeedItem stove Called");

@@ -7,13 +7,13 @@
 #include "kitchen/stations/stove.h"
 #include "platform/routine.h"
 
-class GameManager;
+class KitchenHub;
 class CookingItem;
 
 class StoveManager : public eng::Component {
     ENG_COMPONENT(StoveManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     // One array per kind, in offering order. The covered cookers, the dosa and Chinese-rice
     // stoves and the sprite-animated stoves are not in any kitchen yet: their arrays stay
     // empty.
