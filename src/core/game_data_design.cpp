@@ -74,6 +74,8 @@ constexpr std::array<UnlockAt, r0UnlockCount(First, Last)> r0Unlocks() {
 constexpr auto kR0Unlocks1 = r0Unlocks<1, 5>();
 constexpr auto kR0Unlocks2 = r0Unlocks<6, 10>();
 constexpr auto kR0Unlocks3 = r0Unlocks<11, 20>();
+// The bonus level orders the whole menu, so its kitchen opens everything.
+constexpr auto kR0UnlocksBonus = r0Unlocks<kBonusLevelTable1, kBonusLevelTable1>();
 
 constexpr Limit C = Limit::Customers;
 constexpr Limit T = Limit::Time;
@@ -179,7 +181,7 @@ const std::array<BandDesign, 24> kBands{{
     // coins earned turn into gems, so the target only fills the bar.
     {0, kBonusLevelTable1, kBonusLevelTable1, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
-     {}, true},
+     kR0UnlocksBonus, true},
     {1, kBonusLevelTable2, kBonusLevelTable2, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
      {}, true},

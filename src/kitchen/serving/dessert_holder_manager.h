@@ -7,12 +7,12 @@
 #include "kitchen/serving/served_items.h"
 #include "platform/object.h"
 
-class GameManager;
+class KitchenHub;
 
 class DessertHolderManager : public eng::Component {
     ENG_COMPONENT(DessertHolderManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     eng::Ref<eng::GameObject> trash;  // where a cake with no slot flies
     eng::Ref<Cake> cake;              // templates
     eng::Ref<Pie> pie;
@@ -31,7 +31,7 @@ public:
 class FriesHolderManager : public eng::Component {
     ENG_COMPONENT(FriesHolderManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<FriesHolder>> friesHolders;
     void placeFriessOnTable(eng::GameObject& fries);
     void upgradeFriesHolder();

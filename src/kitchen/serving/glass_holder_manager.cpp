@@ -1,6 +1,6 @@
 #include "kitchen/serving/glass_holder_manager.h"
 
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "platform/log.h"
 
 void GlassHolderManager::upgradeGlassHolders() {

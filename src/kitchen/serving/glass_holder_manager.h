@@ -10,12 +10,12 @@
 #include "kitchen/serving/served_items.h"
 #include "platform/object.h"
 
-class GameManager;
+class KitchenHub;
 
 class GlassHolderManager : public eng::Component {
     ENG_COMPONENT(GlassHolderManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Glass>> glasses;  // in priority order
     std::vector<eng::Ref<Glass_Soda>> glass_Sodas;
     std::vector<eng::Ref<GlassHolder_Soda>> sodaGlassHolders;

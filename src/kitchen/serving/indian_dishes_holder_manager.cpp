@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "core/items_economy.h"
 #include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/kitchen_services.h"

@@ -9,7 +9,7 @@
 #include "kitchen/serving/served_items.h"
 #include "platform/object.h"
 
-class GameManager;
+class KitchenHub;
 class GolGappyMaker;
 class Tandoor;
 class HummusMaking;
@@ -22,7 +22,7 @@ class ThaiJuiceMachine;
 class IndianDishesHolderManager : public eng::Component {
     ENG_COMPONENT(IndianDishesHolderManager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     eng::Ref<GolGappyMaker> golGappyMaker;
     eng::Ref<Tandoor> tandoor;
     eng::Ref<SugerCan_JuiceGlass> sugerCan_JuiceGlass;

@@ -1,7 +1,7 @@
 #include "kitchen/serving/served_items.h"
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "core/items_economy.h"
 #include "core/products_game.h"
 #include "kitchen/serving/holder_slot.h"

@@ -11,7 +11,7 @@
 
 #include "kitchen/serving/order_serving_script.h"
 
-class GameManager;
+class KitchenHub;
 class HolderSlot;
 class IndianDishesHolderManager;
 class DrinkMachine;
@@ -34,7 +34,7 @@ struct ServedSpec {
 // An item that lies on a holder slot.
 class HeldItem : public OrderServingScript {
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     eng::Ref<IndianDishesHolderManager> indianDishesHolderManager;
     eng::Ref<HolderSlot> holder;     // the slot it lies on; set by the slot
     eng::Ref<DrinkMachine> machine;  // drinks: the machine a serve restarts

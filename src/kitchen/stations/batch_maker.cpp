@@ -1,7 +1,7 @@
 #include "kitchen/stations/batch_maker.h"
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "core/items_economy.h"
 #include "kitchen/serving/indian_dishes_holder_manager.h"
 #include "kitchen/serving/served_items.h"

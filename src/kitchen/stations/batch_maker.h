@@ -12,7 +12,7 @@
 #include "kitchen/stations/tapping_items.h"
 #include "platform/routine.h"
 
-class GameManager;
+class KitchenHub;
 class IndianDishesHolderManager;
 
 struct MakerSpec {
@@ -44,7 +44,7 @@ struct MakerSpec {
 class BatchMaker : public TappingItems {
 public:
     eng::Ref<IndianDishesHolderManager> indianDishesHolderManager;  // nan, gol gappy, hummus, strawberry
-    eng::Ref<GameManager> gameManager;                              // pie, cake
+    eng::Ref<KitchenHub> gameManager;                              // pie, cake
     eng::Ref<eng::GameObject> item;       // the template of what it makes (hidden)
     eng::Ref<eng::GameObject> itemClone;  // the last one made
     eng::Ref<eng::GameObject> inOven;     // the bread seen inside the oven (nan oven)

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/customer_manager.h"
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "core/items_economy.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
@@ -18,9 +17,9 @@ void CupCakes::DoActiveItems() {
 }
 
 void CupCakes::onClick() {
-    waitingCustomerNumber = gameManager ? gameManager->isAnyCustomerWaiting() : CustomerManager::kNoCustomerWaiting;
+    waitingCustomerNumber = gameManager ? gameManager->isAnyCustomerWaiting() : KitchenHub::kNoCustomerWaiting;
     auto& eco = kitchen::economy();
-    if (waitingCustomerNumber == CustomerManager::kNoCustomerWaiting || eco.SET_GET_TOTAL_CUPCAKE_OF_GAME() < 1) return;
+    if (waitingCustomerNumber == KitchenHub::kNoCustomerWaiting || eco.SET_GET_TOTAL_CUPCAKE_OF_GAME() < 1) return;
     eco.SUBTRACT_TOTAL_CUPCAKE_OF_GAME(1);
     if (cupcakeText) cupcakeText->text = std::to_string(eco.SET_GET_TOTAL_CUPCAKE_OF_GAME());
     auto& self = gameObject();

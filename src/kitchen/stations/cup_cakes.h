@@ -5,13 +5,13 @@
 #include "kitchen/stations/tapping_items.h"
 #include "platform/ui.h"
 
-class GameManager;
+class KitchenHub;
 
 class CupCakes final : public TappingItems {
     ENG_COMPONENT(CupCakes)
 public:
     static constexpr int kRefill = 5;
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     eng::Ref<eng::GameObject> parent;    // where a cupcake waits while it flies to the customer
     eng::Ref<eng::GameObject> dialogue;  // carried, not used
     int waitingCustomerNumber = 10;

@@ -7,12 +7,12 @@
 #include "kitchen/stations/tapping_items.h"
 #include "platform/routine.h"
 
-class GameManager;
+class KitchenHub;
 
 class Fryer final : public TappingItems {
     ENG_COMPONENT(Fryer)
 public:
-    eng::Ref<GameManager> gameManager;         // carried, not used
+    eng::Ref<KitchenHub> gameManager;         // carried, not used
     eng::Ref<eng::GameObject> fires;           // the fries template (hidden)
     eng::Ref<eng::GameObject> friesClone;      // the last packet made
     eng::Ref<eng::GameObject> whiteSmoke;      // shown while frying

@@ -1,7 +1,7 @@
 #include "kitchen/stations/jicer_soda_manager.h"
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "kitchen/stations/kitchen_services.h"
 
 void Jicer_Soda_Manager::upgradeItem() {

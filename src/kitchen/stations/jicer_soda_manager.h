@@ -8,12 +8,12 @@
 #include "platform/object.h"
 #include "platform/ui.h"
 
-class GameManager;
+class KitchenHub;
 
 class Jicer_Soda_Manager final : public eng::Component {
     ENG_COMPONENT(Jicer_Soda_Manager)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<Juicer_Soda>> juicerSoda;  // three are expected
     std::vector<std::string> upgradeImage;          // the station's look at level 0, 1, 2
     std::vector<std::string> headImage;             // its head's look at level 0, 1, 2

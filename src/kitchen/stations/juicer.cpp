@@ -1,7 +1,7 @@
 #include "kitchen/stations/juicer.h"
 
 #include "core/game_constants.h"
-#include "core/game_manager.h"
+#include "kitchen/kitchen_hub.h"
 #include "core/items_economy.h"
 #include "kitchen/serving/juice_glass.h"
 #include "kitchen/stations/kitchen_services.h"

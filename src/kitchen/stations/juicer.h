@@ -8,12 +8,12 @@
 #include "platform/object.h"
 #include "platform/routine.h"
 
-class GameManager;
+class KitchenHub;
 
 class Juicer final : public eng::Component {
     ENG_COMPONENT(Juicer)
 public:
-    eng::Ref<GameManager> gameManager;
+    eng::Ref<KitchenHub> gameManager;
     std::vector<eng::Ref<eng::GameObject>> positions;  // [1] is the jug's rest place
     eng::Ref<eng::GameObject> glass;           // the glass it fills first (open from the start)
     eng::Ref<eng::GameObject> originalJuicer;  // the jug picture that moves and tilts

@@ -71,6 +71,32 @@ eng::GameObject& DrinkMachine::makeDrink() {
     return clone;
 }
 
+void DrinkMachine::beginCycle(eng::Routine work, int seconds) {
+    if (!wakeUp()) return;
+    kitchen::playSound(kitchen::Sound::Grinder, 1);
+    isWorking = true;
+    stopRoutine(fillCoutine);
+    fillCoutine = startRoutine(std::move(work));
+    showGauge(2.5f, 2.f, static_cast<float>(seconds));
+    stopRoutine(cycleRoutine);
+    cycleRoutine = startRoutine(grinderCycle(seconds));
+}
+
+// The clock of a cycle is a routine of the machine: the gauge's tweens only show it.
+eng::Routine DrinkMachine::grinderCycle(int seconds) {
+    co_await eng::wait(seconds);
+    if (timer) eng::tween::scale(*timer, 0.7f, 0.1f);
+    co_await eng::wait(0.1);
+    cycleRoutine = {};
+    if (timer) timer->setActive(false);
+    stopRoutine(fillCoutine);
+    kitchen::playSound(kitchen::Sound::FryingComplete, 1);
+    for (int i = 0; i < drinksPerCycle() && glass; ++i) handOver(makeDrink());
+    isWorking = false;
+}
+
+void DrinkMachine::handOver(eng::GameObject& drink) { eng::destroy(&drink); }
+
 void DrinkMachine::onDisable() {
     if (!isWorking) return;
     isWorking = false;
@@ -104,14 +130,7 @@ void PouringMachine::startJuicer() {
     upgradeItem();
     if (isWorking || isLocked || !glass) return;
     setTime();
-    if (!wakeUp()) return;
-    kitchen::playSound(kitchen::Sound::Grinder, 1);
-    isWorking = true;
-    stopRoutine(fillCoutine);
-    fillCoutine = startRoutine(startPouring());
-    showGauge(2.5f, 2.f, static_cast<float>(timerOfMachine));
-    stopRoutine(cycleRoutine);
-    cycleRoutine = startRoutine(cycle());
+    beginCycle(startPouring(), timerOfMachine);
 }
 
 eng::Routine PouringMachine::startPouring() {
@@ -127,27 +146,16 @@ eng::Routine PouringMachine::startPouring() {
     }
 }
 
-eng::Routine PouringMachine::cycle() {
-    co_await eng::wait(timerOfMachine);
-    if (timer) eng::tween::scale(*timer, 0.7f, 0.1f);
-    co_await eng::wait(0.1);
-    cycleRoutine = {};
-    if (timer) timer->setActive(false);
-    stopRoutine(fillCoutine);
-    kitchen::playSound(kitchen::Sound::FryingComplete, 1);
-    for (int i = 0; i < itemsToMake && glass; ++i) {
-        auto& drink = makeDrink();
-        if (!indianDishesHolderManager) {
-            eng::destroy(&drink);
-            continue;
-        }
-        switch (spec().handOver) {
-            case PourSpec::HandOver::Coffee: indianDishesHolderManager->sendCoffeePositions(drink); break;
-            case PourSpec::HandOver::SugerCane: indianDishesHolderManager->sendSugerCaneGlassOnPositions(drink); break;
-            case PourSpec::HandOver::ThaiJuice: indianDishesHolderManager->sendThaiJuicePositions(drink); break;
-        }
+void PouringMachine::handOver(eng::GameObject& drink) {
+    if (!indianDishesHolderManager) {
+        eng::destroy(&drink);
+        return;
     }
-    isWorking = false;
+    switch (spec().handOver) {
+        case PourSpec::HandOver::Coffee: indianDishesHolderManager->sendCoffeePositions(drink); break;
+        case PourSpec::HandOver::SugerCane: indianDishesHolderManager->sendSugerCaneGlassOnPositions(drink); break;
+        case PourSpec::HandOver::ThaiJuice: indianDishesHolderManager->sendThaiJuicePositions(drink); break;
+    }
 }
 
 // --- lassi churn ---
@@ -163,14 +171,7 @@ void Chatti_Lassi::upgradeItem() {
 void Chatti_Lassi::startJuicer() {
     if (isWorking || isLocked || !glass) return;
     setTime();
-    if (!wakeUp()) return;
-    kitchen::playSound(kitchen::Sound::Grinder, 1);
-    isWorking = true;
-    stopRoutine(fillCoutine);
-    fillCoutine = startRoutine(churn());
-    showGauge(2.5f, 2.f, static_cast<float>(timerOfChatti));
-    stopRoutine(cycleRoutine);
-    cycleRoutine = startRoutine(cycle());
+    beginCycle(churn(), timerOfChatti);
 }
 
 eng::Routine Chatti_Lassi::churn() {
@@ -181,22 +182,11 @@ eng::Routine Chatti_Lassi::churn() {
     }
 }
 
-eng::Routine Chatti_Lassi::cycle() {
-    co_await eng::wait(timerOfChatti);
-    if (timer) eng::tween::scale(*timer, 0.7f, 0.1f);
-    co_await eng::wait(0.1);
-    cycleRoutine = {};
-    if (timer) timer->setActive(false);
-    stopRoutine(fillCoutine);
-    kitchen::playSound(kitchen::Sound::FryingComplete, 1);
-    for (int i = 0; i < glassToMake && glass; ++i) {
-        auto& drink = makeDrink();
-        if (indianDishesHolderManager)
-            indianDishesHolderManager->sendLassiGlassOnPositions(drink);
-        else
-            eng::destroy(&drink);
-    }
-    isWorking = false;
+void Chatti_Lassi::handOver(eng::GameObject& drink) {
+    if (indianDishesHolderManager)
+        indianDishesHolderManager->sendLassiGlassOnPositions(drink);
+    else
+        eng::destroy(&drink);
 }
 
 // --- soda juicer ---

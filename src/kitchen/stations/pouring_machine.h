@@ -42,6 +42,14 @@ protected:
     eng::GameObject& makeDrink();
     // Activates the machine; false when it cannot run (inside a hidden station).
     bool wakeUp();
+    // The grinder's cycle of the coffee machine and its kin and of the lassi churn: the work
+    // animation, the gauge and the clock that hands the drinks over.
+    void beginCycle(eng::Routine work, int seconds);
+    virtual int drinksPerCycle() const { return 1; }
+    virtual void handOver(eng::GameObject& drink);
+
+private:
+    eng::Routine grinderCycle(int seconds);
 };
 
 struct PourSpec {
@@ -67,10 +75,11 @@ public:
     // The interval between frames of a cycle of `seconds`.
     double frameInterval(int seconds) const;
     virtual const PourSpec& spec() const = 0;
+    int drinksPerCycle() const override { return itemsToMake; }
+    void handOver(eng::GameObject& drink) override;
 
 private:
     eng::Routine startPouring();
-    eng::Routine cycle();
 };
 
 namespace pour_kinds {
@@ -100,10 +109,11 @@ public:
     void startJuicer() override;
     void upgradeItem() override;
     void setTime();
+    int drinksPerCycle() const override { return glassToMake; }
+    void handOver(eng::GameObject& drink) override;
 
 private:
     eng::Routine churn();
-    eng::Routine cycle();
 };
 
 // A soda juicer: one glass a cycle, a pouring stream; unlocked and started by its manager.
