@@ -4,7 +4,6 @@
 
 #include <string>
 #include <tuple>
-#include <vector>
 #include <utility>
 
 #include "core/game_manager.h"
@@ -85,21 +84,8 @@ TEST_P(FirstRestaurantLevels, EveryJobCanBeWonWithoutUpgrades) {
                                     << (bot.tapped().empty() ? std::string("none") : bot.tapped().front());
 }
 
-// Every job but three: in 8/3, 16/1 and 19/3 one customer stays seated without waiting and is
-// never counted as gone, so the level never reaches its verdict (its target is met). That is a
-// fault of the level loop, not of the kitchen; those jobs come back once it is mended.
-std::vector<std::tuple<int, int>> everyJobButTheStuckOnes() {
-    std::vector<std::tuple<int, int>> jobs;
-    for (int level = 1; level <= 20; ++level)
-        for (int job = 1; job <= 3; ++job) {
-            const auto j = std::make_tuple(level, job);
-            if (j != std::make_tuple(8, 3) && j != std::make_tuple(16, 1) && j != std::make_tuple(19, 3))
-                jobs.push_back(j);
-        }
-    return jobs;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::ValuesIn(everyJobButTheStuckOnes()),
+INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels,
+                         ::testing::Combine(::testing::Range(1, 21), ::testing::Range(1, 4)),
                          [](const auto& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) + "Job" +
                                     std::to_string(std::get<1>(info.param));
