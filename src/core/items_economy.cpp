@@ -148,7 +148,7 @@ int ItemsEconomy::tuning(Tuning t) const {
     const int lo = price ? kMinStoredPrice : kMinStoredSeconds;
     const int hi = price ? kMaxStoredPrice : kMaxStoredSeconds;
     if (v >= lo && v <= hi) return v;
-    // Read often (every served item): say it once per value and process.
+    // Read at every served item: say it once per key.
     if (!tuningComplained_[i]) {
         tuningComplained_[i] = true;
         eng::logWarning("ItemsEconomy: stored " + std::string(row.key) + " = " + std::to_string(v) +

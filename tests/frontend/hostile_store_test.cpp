@@ -84,9 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                         eng::prefs().setString(GC::energyTimeInMiliSecondsForDifference, std::to_string(kI64Max));
                     },
                     [](MenuFixture& f) {
-                        // The default start lies long ago, so the refill is overdue.
+                        // The default start lies long ago, so the refill is overdue: the
+                        // countdown runs out the 30 seconds left and fills the bar.
                         EXPECT_TRUE(f.logged(GC::energyTimeInMiliSecondsForDifference));
-                        f.h.step(2 * 60);
+                        f.h.step(35 * 60);
                         EXPECT_EQ(f.eco().SET_GET_TOTAL_ENERGY_OF_GAME(), 5);
                     }},
         HostileCase{"PriceBelowZeroPaysTheDesignPriceAndIsLoggedOnce",
@@ -106,19 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"OfferEndingAtInt64MinHasEnded",
                     [] {},
                     [](MenuFixture& f) {
+                        auto& shop = *f.h.scene().findDeep("ShopDialog")->getComponent<Shop>();
+                        popup::open(shop.gameObject());
+                        f.h.step(20);
+                        // A record read from the offer file after the shop's own refresh.
                         SpecialOfferRecord r;
                         r.id = "o";
                         r.product = Shop::coinPackId(1);
                         r.countFactor = 2;
                         r.finishedTime = kI64Min;
-                        mOfferService::Instance()->OnOfferAppeared(r);
-                        auto& shop = *f.h.scene().findDeep("ShopDialog")->getComponent<Shop>();
-                        popup::open(shop.gameObject());
-                        f.h.step(20);
+                        mOfferService::Instance()->OfferList.push_back(r);
+                        InAppPurchasing::instance().find(r.product)->countFactor = 2;
                         auto& pack = shop.coinPacks[0];
                         pack.NewPanel->setActive(true);
                         pack._timer->StartTimer(r.product);
+                        ASSERT_EQ(pack._timer->finishedTime(), kI64Min);
                         f.h.step(2);
+                        EXPECT_LT(pack._timer->offerTimeLeft(), 0);
                         EXPECT_FALSE(pack.NewPanel->activeSelf());
                         EXPECT_FLOAT_EQ(InAppPurchasing::instance().find(r.product)->countFactor, 1);
                     }}),

@@ -32,8 +32,11 @@ TEST_P(ShopHandOver, ClosingTheShopLeavesAWorkingScreen) {
     tap("Popups/ShopOverlay/ShopDialog/Close");
     h.step(30);
     EXPECT_FALSE(active("Popups/ShopOverlay"));
-    for (auto& child : h.engine->world.find("Popups")->children())
-        if (child->name.ends_with("Overlay")) EXPECT_FALSE(child->activeInHierarchy()) << child->name;
+    for (auto& child : h.engine->world.find("Popups")->children()) {
+        if (child->name.ends_with("Overlay")) {
+            EXPECT_FALSE(child->activeInHierarchy()) << child->name;
+        }
+    }
     const std::string path = c.answers(*this);
     auto& button = obj(path);
     EXPECT_EQ(h.engine->world.hitTest(button.position()), &button) << path;
@@ -73,13 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](MenuFixture& f) { return f.levelPath(15); }},
         HandOverCase{"BonusPlayWithFourGems",
                      [](MenuFixture&) {
+                         MenuFixture::set(GC::key(GC::levelNumber, 35), 1);  // the bonus button shows
                          MenuFixture::set(GC::key(GC::levelNumber, 41), 1);
                          MenuFixture::set(GC::gemsForBunusLevelPlay, 1);
                          eng::prefs().setInt(GC::totalGems, 4);
                      },
                      [](MenuFixture& f) {
                          f.openMap();
-                         f.map().BonusLevelClicked();
+                         f.tap("LevelMap/BonusButton");
                          f.h.step(30);
                          f.tap("Popups/BonusOverlay/BonusDialog/BonusLevel1");
                          f.h.step(30);
