@@ -269,8 +269,9 @@ Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {
     return out;
 }
 
-Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float boxW, float boxH) {
+TextRenderer::Fit TextRenderer::fit(std::string_view str, TextStyle style, float boxW, float boxH) {
     constexpr float kSmallest = 6;
+    Fit f;
     for (int i = 0; i < 6 && style.px > kSmallest; ++i) {
         Vec2 m = measure(str, style);
         float k = 1;
@@ -282,7 +283,14 @@ Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float b
         style.outlinePx *= px / style.px;
         style.px = px;
     }
-    return render(str, style);
+    f.style = style;
+    f.size = measure(str, style);
+    f.fits = (boxW <= 0 || f.size.x <= boxW + 0.5f) && (boxH <= 0 || f.size.y <= boxH + 0.5f);
+    return f;
+}
+
+Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float boxW, float boxH) {
+    return render(str, fit(str, style, boxW, boxH).style);
 }
 
 Canvas TextRenderer::emojiImage(std::string_view emoji) {
