@@ -193,6 +193,13 @@ bool dataDirWritable(std::string* why) {
     return true;
 }
 
+std::function<void(const std::string&)>& beforeReplaceSlot() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void setBeforeReplace(std::function<void(const std::string&)> hook) { beforeReplaceSlot() = std::move(hook); }
+
 std::optional<std::string> tryReadText(const std::string& path) { return readFile(resolve(path)); }
 
 std::string readText(const std::string& path) { return tryReadText(path).value_or(std::string()); }
@@ -219,6 +226,7 @@ bool writeAtomic(const std::string& path, std::string_view content) {
         return fail("fsync", err, true);
     }
     if (::close(fd) != 0) return fail("close", errno, true);
+    if (auto& hook = beforeReplaceSlot()) hook(target);
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno, true);
 
     // The new file is in place now; a folder that cannot be synced only weakens durability.

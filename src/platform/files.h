@@ -1,5 +1,6 @@
 #pragma once
 // The persistent data folder and the built-in resources.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ std::optional<std::string> tryReadText(const std::string& path);
 // Temporary file, flush, fsync, rename over the old one, fsync the folder. False (and a log
 // line) on any failure; the old file is then untouched.
 bool writeAtomic(const std::string& path, std::string_view content);
+// Tests: runs with the target just before an atomic write renames its temporary over it (a
+// kill test stops the program there). Empty: nothing runs.
+void setBeforeReplace(std::function<void(const std::string& target)> hook);
 bool exists(const std::string& path);
 bool remove(const std::string& path);  // true when a file was removed
 // Moves a broken file aside (path + ".broken-<n>") so a fresh one can start; returns the new name

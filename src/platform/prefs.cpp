@@ -59,10 +59,14 @@ struct Prefs::Impl {
     sqlite3_stmt* eraseAll = nullptr;
     Cache cache;
     bool writeFailing = false;  // one log line per run of failed writes, not one per write
+    int depth = 0;              // open transactions
+    bool inSqlTransaction = false;
 
     ~Impl() { closeDb(); }
 
     void closeDb() {
+        if (db && inSqlTransaction) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        inSqlTransaction = false;
         for (sqlite3_stmt** s : {&upsert, &erase, &eraseAll}) {
             sqlite3_finalize(*s);
             *s = nullptr;
@@ -245,6 +249,24 @@ bool Prefs::open(const std::string& path) {
 }
 
 void Prefs::close() { impl_->closeDb(); }
+
+void Prefs::begin() {
+    if (impl_->depth++ > 0 || !impl_->db) return;
+    // IMMEDIATE takes the write lock now, so the commit cannot fail for want of it.
+    if (sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
+        impl_->inSqlTransaction = true;
+    else
+        logError("preference store " + impl_->path + ": could not start a transaction: " + impl_->error() +
+                 "; saving each value on its own");
+}
+
+void Prefs::commit() {
+    if (impl_->depth == 0 || --impl_->depth > 0 || !impl_->inSqlTransaction) return;
+    impl_->inSqlTransaction = false;
+    if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    logError("preference store " + impl_->path + ": could not save a group of values: " + impl_->error());
+    sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 bool Prefs::persistent() const { return impl_->db != nullptr; }
 

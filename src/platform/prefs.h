@@ -29,6 +29,21 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
+    // Writes made while a transaction is open reach the file together when the outermost one
+    // ends: a crash before that keeps none of them. Reads see them at once.
+    class Transaction {
+    public:
+        explicit Transaction(Prefs& p) : prefs_(p) { prefs_.begin(); }
+        ~Transaction() { prefs_.commit(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+    void begin();
+    void commit();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

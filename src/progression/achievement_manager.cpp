@@ -178,7 +178,22 @@ void achievementManager::LoadAchievementsData() {
     writeDataOnNewCreateFile();
 }
 
+achievementManager::SaveHold::SaveHold() : manager_(instance()) {
+    if (auto* m = manager_.get()) ++m->holds_;
+}
+
+achievementManager::SaveHold::~SaveHold() {
+    auto* m = manager_.get();
+    if (!m || --m->holds_ > 0 || !m->savePending_) return;
+    m->saveData();
+}
+
 void achievementManager::saveData() {
+    if (holds_ > 0) {
+        savePending_ = true;
+        return;
+    }
+    savePending_ = false;
     if (!eng::files::writeAtomic(path(), serialise(data)))
         eng::logError(std::string("achievementManager: could not save ") + kFileName + "; progress kept in memory");
 }

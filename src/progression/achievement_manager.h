@@ -77,7 +77,20 @@ public:
     bool wantsUpdate() const override { return false; }
 
     // Writes `data` to the file, replacing it atomically. A failure is logged; play goes on.
+    // While saves are held, the write waits for the last hold to end.
     void saveData();
+    // Holds saves for a scope: one write at its end for many changes, made after whatever the
+    // scope commits elsewhere.
+    class SaveHold {
+    public:
+        SaveHold();
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        eng::Ref<achievementManager> manager_;
+    };
     // The seed resource into `data` (and `dataAsJson`).
     void LoadAndStorDataToDevice();
     // `dataAsJson` to the file.
@@ -99,4 +112,6 @@ private:
     // can address every row and stage by position.
     bool adopt(std::string_view text, std::string_view what);
     bool registered_ = false;
+    int holds_ = 0;
+    bool savePending_ = false;
 };

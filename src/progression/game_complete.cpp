@@ -102,6 +102,10 @@ void GameComplete::setSideRuleIcon() {
 void GameComplete::levelCompleted() {
     auto& prefs = eng::prefs();
     if (prefs.getInt(GC::isLevelCompleted, 0) != 0) return;  // a win is credited once per level
+    // The whole outcome lands in one commit, so a crash never leaves gems paid without the
+    // coins; the achievement document is rewritten once, after it.
+    achievementManager::SaveHold documentAfterwards;
+    eng::Prefs::Transaction outcome(prefs);
     GameManager* gm = gameManager.get();
     auto* eco = ItemsEconomy::instance();
     const int n = gm ? gm->levelNumber : 0;
@@ -185,6 +189,8 @@ eng::Routine GameComplete::countTotalCoins() {
 // ---------------------------------------------------------------- a fail
 
 void GameComplete::levelFailed() {
+    achievementManager::SaveHold documentAfterwards;
+    eng::Prefs::Transaction outcome(eng::prefs());
     if (auto* am = achievementManager::instance()) {
         am->data.statistics.levels_failed += 1;
         am->saveData();
@@ -242,6 +248,8 @@ void GameComplete::levelFailed() {
 // ---------------------------------------------------------------- the end of a bonus level
 
 void GameComplete::levelOver() {
+    achievementManager::SaveHold documentAfterwards;
+    eng::Prefs::Transaction outcome(eng::prefs());
     GameManager* gm = gameManager.get();
     addCoinsInLeaderBoard();
     CustomAnalytics::logLevelFailed("bonus_level_", std::to_string(gm ? gm->gpNumber : 0));

@@ -77,8 +77,8 @@ void logLevel(std::string_view kind, std::string_view traceName, std::string_vie
 }  // namespace
 
 int CustomAnalytics::getConsentValue() {
-    if (ConsentValue <= 1 && eng::Engine::exists())
-        ConsentValue = eng::prefs().getInt(GameConstants::consentValue, 0);
+    // Read at every event: a player who withdraws consent is honoured from the next event on.
+    if (eng::Engine::exists()) ConsentValue = eng::prefs().getInt(GameConstants::consentValue, 0);
     return ConsentValue;
 }
 
@@ -114,3 +114,8 @@ void CustomAnalytics::earn_virtual_currency(std::string_view currencyName, int a
 
 void CustomAnalytics::setSocialInitialized(bool on) { gSocialInitialized = on; }
 bool CustomAnalytics::socialInitialized() { return gSocialInitialized; }
+
+void CustomAnalytics::upgrade_item(std::string_view name, std::string_view details) {
+    gated([&] { sendAnalytics("item_updrade", eng::Json{{std::string(name), std::string(details)}}); });
+    sendSocial("item_upgrade", 1.0, eng::Json{{"name", name}, {"details", details}});
+}

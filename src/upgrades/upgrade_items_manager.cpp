@@ -175,9 +175,8 @@ void UpgradeItemsManager::clickOnOkButton() {
     item->upgradeClickedItem();
     const std::string& name = item->gameObject().name;
     const int bought = item->unlockedNumber - 1;
-    // The analytics wrapper has no item-upgrade call yet; the design event carries the details.
-    CustomAnalytics::logDesignEvent(name + ":Upgrade:" + std::to_string(bought) + ",TableNo:" +
-                                    std::to_string(item->tableNumber));
+    CustomAnalytics::upgrade_item(name, "Upgrade:" + std::to_string(bought) + ",TableNo:" +
+                                            std::to_string(item->tableNumber));
     CustomAnalytics::spent_virtual_currency("coins", upgradeReqCoins);
     mOfferService::sendConversion({{name, bought}, {"coins", -int64_t{upgradeReqCoins}}}, "ItemUpgrades");
     eng::debugLog(name + " " + std::to_string(bought) + " time");

@@ -268,3 +268,45 @@ TEST(Prefs, KilledWriterKeepsEverythingItReportedCommitted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Child: one committed value, then a transaction (nested once) that is killed before or after
+// its end.
+[[noreturn]] void transactionThenDie(const std::string& path, bool commitFirst) {
+    Prefs p;
+    if (!p.open(path)) ::_exit(3);
+    p.setInt("before", 1);
+    {
+        Prefs::Transaction outer(p);
+        p.setInt("coins", 500);
+        {
+            Prefs::Transaction inner(p);
+            p.setString("progress", "level 8");
+        }
+        if (p.getInt("coins") != 500 || p.getString("progress") != "level 8") ::_exit(4);
+        if (!commitFirst) ::raise(SIGKILL);
+    }
+    ::raise(SIGKILL);
+    ::_exit(5);
+}
+
+TEST(Prefs, ATransactionLandsWholeOrNotAtAll) {
+    for (bool commitFirst : {false, true}) {
+        sk_test::TempDir dir;
+        const std::string path = dir / "prefs.db";
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) transactionThenDie(path, commitFirst);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+        Prefs p;
+        ASSERT_TRUE(p.open(path));
+        EXPECT_EQ(p.getInt("before"), 1);
+        EXPECT_EQ(p.hasKey("coins"), commitFirst);
+        EXPECT_EQ(p.hasKey("progress"), commitFirst) << "the inner end must not commit the outer writes";
+    }
+}
+
+}  // namespace

@@ -33,16 +33,35 @@ TEST_F(AnalyticsFixture, OnlyAnAcceptedConsentReachesTheAnalyticsService) {
     }
 }
 
-TEST_F(AnalyticsFixture, AcceptanceCountsFromTheNextEventAndThenStaysForTheRun) {
-    eng::prefs().setInt("ConsentValue", 1);
+TEST_F(AnalyticsFixture, ConsentCountsFromTheNextEventAndAWithdrawalStopsEvents) {
+    eng::prefs().setInt("ConsentValue", 0);
     CustomAnalytics::logDesignEvent("a");
     eng::prefs().setInt("ConsentValue", 2);
     CustomAnalytics::logDesignEvent("b");
     eng::prefs().setInt("ConsentValue", 1);
     CustomAnalytics::logDesignEvent("c");
+    CustomAnalytics::logLevelStarted("3", "0");
     EXPECT_TRUE(analytics("a").empty());
     EXPECT_EQ(analytics("b").size(), 1u);
-    EXPECT_EQ(analytics("c").size(), 1u) << "a later decline does not stop events in this run";
+    EXPECT_TRUE(analytics("c").empty()) << "a withdrawn consent stops events from then on";
+    EXPECT_TRUE(analytics("level_started_3_0").empty());
+    EXPECT_EQ(CustomAnalytics::ConsentValue, 1);
+}
+
+TEST_F(AnalyticsFixture, AnUpgradeIsReportedUnderItsOwnNamesWithTheItemAsParameter) {
+    giveConsent();
+    CustomAnalytics::setSocialInitialized(true);
+    CustomAnalytics::upgrade_item("SteakStoveUpgrade", "Upgrade:1,TableNo:0");
+    auto sent = analytics("item_updrade");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["params"]["SteakStoveUpgrade"], "Upgrade:1,TableNo:0");
+    auto social = ServiceLog::find("social", "logAppEvent");
+    ASSERT_EQ(social.size(), 1u);
+    EXPECT_EQ(social[0]["event"], "item_upgrade");
+    EXPECT_EQ(social[0]["value"], 1.0);
+    EXPECT_EQ(social[0]["params"]["name"], "SteakStoveUpgrade");
+    EXPECT_EQ(social[0]["params"]["details"], "Upgrade:1,TableNo:0");
+    CustomAnalytics::setSocialInitialized(false);
 }
 
 TEST_F(AnalyticsFixture, SocialTwinIsSentWhateverTheConsentOnceInitialised) {
