@@ -79,10 +79,15 @@ void LocalizationManager::attachScene() {
     if (eng::prefs().getInt(GC::isLanguageSelected, 0) != 0) {
         setActive(mmu.get(), 3, false);
     } else {
-        for (size_t i : {0u, 1u, 2u}) setActive(mmu.get(), i, false);
-        setActive(mmu.get(), 3, true);
+        hidePanels();
         slideIn();
     }
+}
+
+void LocalizationManager::hidePanels() {
+    for (size_t i : {0u, 1u, 2u}) setActive(mmu.get(), i, false);
+    setActive(mmu.get(), 3, true);
+    panelsHidden_ = true;
 }
 
 void LocalizationManager::slideIn() {
@@ -125,9 +130,14 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
 void LocalizationManager::waitForLoadingData() {
     isLoad = true;
     mmu = findInScene<MainMenuUI>();
-    setActive(mmu.get(), 0, true);
-    setActive(mmu.get(), 1, true);
-    if (Consent::firstRunOnly) setActive(mmu.get(), 2, true);
+    // The panels come back only where the language screen hid them: a start that loads the
+    // stored language leaves the screens as the menu chose them (the map after a level).
+    if (panelsHidden_) {
+        panelsHidden_ = false;
+        setActive(mmu.get(), 0, true);
+        setActive(mmu.get(), 1, true);
+        if (Consent::firstRunOnly) setActive(mmu.get(), 2, true);
+    }
     setActive(mmu.get(), 3, false);
     for (auto& t : localText)
         if (t) t->changeText();
@@ -136,8 +146,7 @@ void LocalizationManager::waitForLoadingData() {
 void LocalizationManager::chandobject() {
     attachScene();
     mmu = findInScene<MainMenuUI>();
-    for (size_t i : {0u, 1u, 2u}) setActive(mmu.get(), i, false);
-    setActive(mmu.get(), 3, true);
+    hidePanels();
     if (selectLanguage) selectLanguage->setPosition({-1600, 0});
     slideIn();
 }

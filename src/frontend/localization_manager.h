@@ -84,5 +84,7 @@ public:
 private:
     void attachScene();
     void slideIn();
+    void hidePanels();
     bool registered_ = false;
+    bool panelsHidden_ = false;  // by the language screen, until a language loads
 };

@@ -44,6 +44,7 @@ void LocalizedText::changeText() {
 }
 
 void LocalizedText::updateText() {
+    if (!text) text = gameObject().getComponent<eng::Text>();  // written into before it first woke
     if (!text) return;
     key = text->text;
     eng::debugLog("Tutorial Text update " + text->text + " " + gameObject().name);
