@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/level_job.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -13,6 +14,7 @@
 #include "platform/scenario.h"
 #include "scenes/gameplay_scene.h"
 #include "services/local_ad_network.h"
+#include "services/local_notifications.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -28,7 +30,36 @@ struct Args {
     std::string scene;
     int level = 0, job = 1;
     double adSeconds = -1;
+    bool jobGiven = false;
 };
+
+// --level and --job name a job of the level table, or the program refuses them: a job outside
+// it would be won at once and its rewards paid.
+bool levelInTable(const Args& a) {
+    if (a.jobGiven && a.level == 0) {
+        std::fprintf(stderr, "--job needs --level\n");
+        return false;
+    }
+    if (a.level == 0) return true;
+    LevelTable table;
+    auto text = eng::files::loadResource("GameData");
+    std::string error;
+    if (!text || !table.load(*text, &error)) {
+        std::fprintf(stderr, "--level: the level table cannot be read%s%s\n", error.empty() ? "" : ": ", error.c_str());
+        return false;
+    }
+    const int levels = table.levelCount();
+    if (a.level < 1 || a.level > levels) {
+        std::fprintf(stderr, "--level %d: the game has levels 1 to %d\n", a.level, levels);
+        return false;
+    }
+    const int jobs = table.jobCount(a.level);
+    if (a.job < 1 || a.job > jobs) {
+        std::fprintf(stderr, "--job %d: level %d has jobs 1 to %d\n", a.job, a.level, jobs);
+        return false;
+    }
+    return true;
+}
 
 void usage() {
     std::puts(
@@ -82,6 +113,7 @@ bool parse(int argc, char** argv, Args& a) {
             auto n = eng::json::parseInt(v);
             if (!n || *n < 1) return false;
             (s == "--level" ? a.level : a.job) = *n;
+            if (s == "--job") a.jobGiven = true;
         } else if (s == "--ad-seconds") {
             if (!next(v)) return false;
             auto n = eng::json::parseFloat(v);
@@ -106,6 +138,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (!levelInTable(args)) return 2;
     eng::setLogVerbose(args.verbose);
     eng::EngineOptions opts;
     opts.headless = args.headless;
@@ -129,6 +162,9 @@ int main(int argc, char** argv) {
         startLevelDirect(args.level, args.job);
     else
         engine.world.loadSceneNow(first);
+
+    // Reminders that fell due while the game was closed show now, the rest as they fall due.
+    LocalNotifications::startDelivery();
 
     if (!args.script.empty()) {
         // A relative path means the player's folder, not the data folder.

@@ -20,7 +20,11 @@ void Combo::doComboOn(int coins) {
     } else {
         countdown_ = eng::tween::delay(*this, timeToIncrease, nullptr);
     }
-    countdown_.onComplete([this] { endCombo(); });
+    // The countdown may run on the circle, another object: it must not outlive this one.
+    eng::Ref<Combo> self(this);
+    countdown_.onComplete([self] {
+        if (self) self->endCombo();
+    });
     if (uiManager && uiManager->gameManager) uiManager->gameManager->_coinsEarned += bonus;
 }
 

@@ -229,10 +229,11 @@ void Customer::collectReward() {
     }
     if (auto* s = sound()) s->coinsMovingSound(1);
 
-    auto pay = [self] {
+    // What was served is paid as it stands now: the clock running out during the flight
+    // resets the customer, and must not zero its payment.
+    auto pay = [self, reward = rewardOfItems, served = dishesServed, angry = isAngery] {
         if (!self) return;
-        if (self->customerManager)
-            self->customerManager->getAndSetTargetesThing(self->rewardOfItems, self->dishesServed, self->isAngery);
+        if (self->customerManager) self->customerManager->getAndSetTargetesThing(reward, served, angry);
     };
     if (!targetedImage || positionsOfMoveTargetImages.size() < 3 || !positionsOfMoveTargetImages[2]) {
         // Nothing to fly: pay when the icon would have arrived.
@@ -249,16 +250,23 @@ void Customer::collectReward() {
         .append(eng::tween::scale(icon, x + 0.1f, 0.15f))
         .append(eng::tween::scale(icon, x, 0.15f))
         .onComplete([self, iconRef, pay] {
-            if (!self || !iconRef) return;
+            if (!self) return;
+            // The icon or its goal may have gone during the pop: pay without the flight.
+            auto* goal = self->positionsOfMoveTargetImages.size() > 2 ? self->positionsOfMoveTargetImages[2].get() : nullptr;
+            if (!iconRef || !goal) {
+                pay();
+                self->quitCustomer();
+                return;
+            }
             if (auto* effect = iconRef->child(0)) effect->setActive(true);
-            eng::tween::move(*iconRef, self->positionsOfMoveTargetImages[2]->position(), 0.6f)
+            eng::tween::move(*iconRef, goal->position(), 0.6f)
                 .onComplete([self, iconRef, pay] {
                     pay();
                     if (!self) return;
                     if (iconRef) {
                         iconRef->setActive(false);
                         if (auto* effect = iconRef->child(0)) effect->setActive(false);
-                        if (self->positionsOfMoveTargetImages[0])
+                        if (!self->positionsOfMoveTargetImages.empty() && self->positionsOfMoveTargetImages[0])
                             eng::tween::move(*iconRef, self->positionsOfMoveTargetImages[0]->position(), 0.1f);
                     }
                     self->quitCustomer();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/game_constants.h"
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
 #include "core/items_economy.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/localization_manager.h"
@@ -160,10 +162,12 @@ void BoostsManager::SettingBoostsOffers(const SpecialOfferRecord& record) {
 
 void BoostsManager::hideScreen() {
     if (levelManager) levelManager->hideTargetScreen();
+    if (gameManager && gameManager->uiManager) gameManager->uiManager->hidePauseScreen();
 }
 
 void BoostsManager::showScreen() {
     if (levelManager) levelManager->showTargetScreen();
+    if (gameManager && gameManager->uiManager) gameManager->uiManager->showPauseScreen();
 }
 
 void BoostsManager::clickOnBoosts(eng::GameObject& button, bool isFree) {
@@ -240,6 +244,7 @@ void BoostsManager::clickOnOkButton() {
     if (eco) eco->SUBTRACT_TOTAL_GEMS_OF_GAME(boostsReqCoins);
     increaseBoostNumber();
     if (levelManager) levelManager->showGems();
+    if (gameManager) gameManager->showGems();
     hooks::play(hooks::Sfx::PowerUpActive);
     if (boostedItem)
         if (auto* b = boostedItem->getComponent<Boosts>()) b->boostItem();

@@ -67,6 +67,7 @@ constexpr float kBubbleGap = 46;
 constexpr float kComboWindow = 3;
 constexpr int kComboSteps = 5;
 constexpr int kPowerUpSlots = 4;
+constexpr int kAutoServePrice = 20;  // gems
 constexpr const char* kTargetSprites[] = {"coin", "target_dishes", "thumbs_up"};
 constexpr const char* kSideRuleSprites[] = {"", "rule_no_burn", "rule_no_trash", "rule_no_angry"};
 constexpr const char* kPowerUpSprites[] = {"power_no_angry", "power_no_burn", "power_instant", "power_double"};
@@ -375,15 +376,34 @@ void buildHud(GameObject& hud, Built& b) {
         p.setActive(false);
         pu.powerUpImages.emplace_back(&p);
     }
+    // The first free use dims the level until the button is tapped; the button draws over it.
+    auto& highlight = node(hud, "AutoServeHighlight", {eng::kDesignWidth / 2, eng::kDesignHeight / 2},
+                           {eng::kDesignWidth, eng::kDesignHeight});
+    image(highlight, "dim", true);
+    highlight.setActive(false);
     auto& autoServe = node(hud, "AutoServe", {1230, 96}, {56, 56});
     image(autoServe, "auto_serve", true);
     auto& boost = autoServe.addComponent<AutoServeCustomerBoost>();
     boost.powerUp = &pu;
-    boost.textForNumberOfBoosts = &label(node(autoServe, "Count", {20, 20}, {30, 24}), "+", 18);
+    boost.priceOfPowerUp = kAutoServePrice;
+    boost.HighlightBG = &highlight;
+    auto& on = node(autoServe, "On", {20, 20}, {30, 30});  // first child: shown while serving
+    image(on, "check");
+    on.setActive(false);
+    auto& stock = node(autoServe, "Stock", {20, 20}, {30, 24});  // second child: the unlocked look
+    boost.textForNumberOfBoosts = &label(stock, "+", 18);
+    stock.setActive(false);
+    auto& glow = node(autoServe, "Particles", {0, 0}, {76, 76});
+    image(glow, "tutorial_frame");
+    glow.setActive(false);
+    boost.Particles = &glow;
     pu.autoServe = &boost;
     Ref<AutoServeCustomerBoost> boostRef(&boost);
-    autoServe.addComponent<eng::Button>([boostRef] {
-        if (boostRef) boostRef->clickOnPowerUp();
+    Ref<PowerUp> puRef(&pu);
+    autoServe.addComponent<eng::Button>([boostRef, puRef] {
+        if (!boostRef) return;
+        boostRef->clickOnPowerUp();
+        if (boostRef && boostRef->isActive && puRef) puRef->clickOnAutoServePowerUp();
     });
 
     // Bonus level: its header and the two rows of strikes.
@@ -473,6 +493,51 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
     });
     gm.shopDialogue = &shop;
+
+    // Auto-serve: the buy dialog and the locked information.
+    AutoServeCustomerBoost& as = *gm.powerUps->autoServe;
+    Ref<AutoServeCustomerBoost> asRef(&as);
+    auto& asOverlay = overlay(root, "AutoServeOverlay");
+    auto& asBuy = dialogPanel(asOverlay, "AutoServeBuyDialogue", {520, 380});
+    panelText(asBuy, "Title", {0, -140}, {440, 50}, "Auto serve", 38).gameObject().addComponent<LocalizedText>();
+    auto& asInfo = panelText(asBuy, "Text", {0, -80}, {460, 50}, "Auto Serve Cooked items!", 28);
+    asInfo.gameObject().addComponent<LocalizedText>();
+    as.buyInfoText = &asInfo;
+    auto& asPrice = node(asBuy, "Price", {0, -4}, {200, 50});
+    image(node(asPrice, "Gem", {-40, 0}, {40, 40}), "gem");
+    auto& asPriceText = panelText(asPrice, "Value", {20, 0}, {80, 44}, "0", 34);
+    asPriceText.hAlign = eng::HAlign::Left;
+    as.priceText = &asPriceText;
+    as.dialogueInformationPart = &asPrice;
+    auto& asMore = node(asBuy, "MoreGems", {0, 56}, {440, 40});
+    panelText(asMore, "Caption", {-40, 0}, {300, 40}, "Gems missing:", 26).color = Color::rgb(200, 40, 30);
+    auto& asMissing = panelText(asMore, "Value", {140, 0}, {80, 40}, "", 28);
+    asMissing.color = Color::rgb(200, 40, 30);
+    as.textOfInformation = &asMissing;
+    asMore.setActive(false);
+    as.moreCoinsRequiredObject = &asMore;
+    auto asOk = [asRef] {
+        if (asRef) asRef->clickOnOkButton();
+    };
+    as.buyBoostButton = &button(asBuy, "Buy", {0, 130}, {220, 64}, "button_green", "Buy", asOk);
+    as.buyGemsButton = &button(asBuy, "GetGems", {0, 130}, {220, 64}, "button", "Get gems", asOk);
+    as.buyFreeButton = &button(asBuy, "Free", {0, 130}, {220, 64}, "button_green", "Free!", asOk);
+    as.buyGemsButton->setActive(false);
+    as.buyFreeButton->setActive(false);
+    Ref<GameObject> asBuyRef(&asBuy);
+    button(asBuy, "Cross", {230, -160}, {56, 56}, "cross", "", [asRef, asBuyRef] {
+        if (asRef && asBuyRef) asRef->clickOnCrossButtonOfDialogue(*asBuyRef);
+    });
+    as.buyDialogue = &asBuy;
+    auto& asLocked = dialogPanel(asOverlay, "AutoServeInfoDialogue", {480, 260});
+    panelText(asLocked, "Title", {0, -80}, {420, 50}, "Auto serve", 36).gameObject().addComponent<LocalizedText>();
+    as.infoText = &panelText(asLocked, "Text", {0, 10}, {420, 80}, "Unlocks at Level 18", 30);
+    Ref<GameObject> asLockedRef(&asLocked);
+    button(asLocked, "Cross", {210, -100}, {56, 56}, "cross", "", [asRef, asLockedRef] {
+        if (asRef && asLockedRef) asRef->clickOnCrossButtonOfDialogue(*asLockedRef);
+    });
+    as.infoDialogue = &asLocked;
+    as.shopDialogue = gm.shopDialogue;
 
     // Rate dialog.
     auto& rateOverlay = overlay(root, "RateOverlay");

@@ -82,6 +82,18 @@ bool KitchenBot::act() {
         --cooldown_;
         return false;
     }
+    // The first free auto-serve waits on the player: take it, as a new player would.
+    for (const char* path : {"Dialogs/AutoServeOverlay/AutoServeBuyDialogue/Free", "GamePlayUI/AutoServeHighlight"}) {
+        auto* offer = engine_.world.find(path);
+        if (!offer || !offer->activeInHierarchy()) continue;
+        auto* target = std::string_view(path).ends_with("Highlight") ? engine_.world.find("GamePlayUI/AutoServe") : offer;
+        if (!target) continue;
+        engine_.tapAt(target->position());
+        cooldown_ = kFramesBetweenTaps;
+        ++taps_;
+        tapped_.push_back(target->name);
+        return true;
+    }
     if (!throwing_.empty()) {
         tap(throwing_);
         throwing_.clear();

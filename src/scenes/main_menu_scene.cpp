@@ -28,6 +28,7 @@
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
+#include "services/local_notifications.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
 #include "upgrades/stove_upgrades.h"
@@ -315,10 +316,13 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
 
 // ---------------------------------------------------------------- top bar
 
-GameObject& counterChip(GameObject& bar, std::string name, Vec2 pos, std::string icon, eng::Text*& out) {
+// `holder`: the count sits in a holder of its own, which code may hide without the chip.
+GameObject& counterChip(GameObject& bar, std::string name, Vec2 pos, std::string icon, eng::Text*& out,
+                        bool holder = false) {
     auto& chip = picture(bar, std::move(name), "chip", pos, {190, 52});
     picture(chip, "Icon", std::move(icon), {-72, 0}, {48, 48});
-    auto& v = node(chip, "Value", {18, 0}, {140, 48});
+    auto& v = holder ? node(node(chip, "CountHolder", {18, 0}, {140, 48}), "Value", {}, {140, 48})
+                     : node(chip, "Value", {18, 0}, {140, 48});
     out = &value(v, "0", 30);
     return chip;
 }
@@ -329,7 +333,7 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
     eng::Text *coins = nullptr, *gems = nullptr, *energy = nullptr, *keys = nullptr;
     auto& c = counterChip(bar, "Coins", {-120, 0}, "coin", coins);
     auto& g = counterChip(bar, "Gems", {90, 0}, "gem", gems);
-    auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy);
+    auto& e = counterChip(bar, "Energy", {300, 0}, "energy", energy, true);
     counterChip(bar, "Keys", {510, 0}, "key", keys);
     // Gems for a watched video.
     auto& free = picture(bar, "FreeGems", "chip", {-340, 0}, {150, 52});
@@ -832,6 +836,10 @@ void buildMainMenu(eng::Scene& scene) {
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLanguageScreen(scene, *r.ui);
     buildLoading(scene, r);
+    // The daily reminder, due a day after the player last saw the menu.
+    auto& reminder = scene.createRoot("DailyNotification").addComponent<DailyNotification>();
+    reminder.Hours = 24;
+    reminder.MessageText = "Your customers are hungry! Come back and cook today's orders.";
     auto& hand = scene.createRoot("TutorialHand");
     hand.size = {64, 64};
     image(hand, "hand");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/customer.h"
+#include "core/game_constants.h"
 #include "core/customer_manager.h"
 #include "core/game_manager.h"
 #include "core/items_economy.h"
@@ -94,6 +95,10 @@ public:
         h.step();
         eco().loadLevelTable(gameData(level, jobNumber, job));
         eco().initializeData(level, jobNumber);
+        // From level 18 the first free auto-serve stops play until taken; these levels are
+        // about other things, so it counts as already offered unless a test says otherwise.
+        if (eng::prefs().getInt(GameConstants::autoServeBoostFirstUse, -1) == -1)
+            eng::prefs().setInt(GameConstants::autoServeBoostFirstUse, 1);
         AdsUtility::clearCalls();
         AdsUtility::setOpener([](const std::string&) {});
         h.engine->world.loadSceneNow("GamePlay");

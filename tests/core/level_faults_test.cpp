@@ -100,6 +100,21 @@ TEST(LevelFaults, ItemLandingOnCustomerSentAwayIsNotPaid) {
     EXPECT_EQ(d.gm().currentCoins, 0);
 }
 
+TEST(LevelFaults, CustomerServedInFullPaysWhenTheClockRunsOutDuringItsPayment) {
+    for (double servedAt : {11.0, 11.2, 11.4}) {
+        LevelDriver d;
+        d.start(customers(2, 1000, 600, 12));
+        ASSERT_TRUE(d.runUntil([&] { return d.waitingCount(1); }));
+        d.runTo(servedAt);
+        d.serve("A1", 10);
+        // The item lands and the customer is served before the end; its coins are still flying
+        // when the clock runs out.
+        ASSERT_TRUE(d.runUntil([&] { return d.gm().isTimeOut; }, 3));
+        d.run(3);
+        EXPECT_EQ(d.gm().currentCoins, 10) << "served at " << servedAt;
+    }
+}
+
 TEST(LevelFaults, CustomerSentAwayWhileWalkingInNeverSitsDown) {
     LevelDriver d;
     d.start(customers(3, 1000, 6, 4));  // the first guest is still walking in at 4 s

@@ -136,3 +136,25 @@ TEST_F(EnergyTest, AMissingQuitClockCountsNoTimeAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The top bar's energy box stays: at 0 it swaps the count for the countdown, and back at a refill.
+TEST_F(EnergyTest, AtZeroTheBoxShowsTheCountdownInsteadOfTheCount) {
+    openWithEnergy(0);
+    auto* box = h.engine->world.find("TopBar/Energy");
+    auto* count = h.engine->world.find("TopBar/Energy/CountHolder");
+    auto* timer = h.engine->world.find("TopBar/Energy/TimerHolder");
+    ASSERT_TRUE(box && count && timer);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_FALSE(count->activeInHierarchy());
+    EXPECT_TRUE(timer->activeInHierarchy());
+    EXPECT_EQ(barTimer(), "50:0");
+    seconds(50 * 60 + 1);
+    EXPECT_EQ(stored(), energy().energyBuyAndAdd);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_TRUE(count->activeInHierarchy());
+    EXPECT_FALSE(timer->activeInHierarchy());
+}
+
+}  // namespace

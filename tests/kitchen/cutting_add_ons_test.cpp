@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/serving/composite_plates.h"
 #include "kitchen/serving/cutting_add_ons.h"
+#include "kitchen/serving/side_plates.h"
 #include "kitchen_fixture.h"
 
 using namespace kitchen_test;
@@ -83,6 +85,28 @@ struct CutterFixture : KitchenFixture {
         c.onionCutInPlate = {"portion0", "portion1", "portion2"};
         c.upgradeItem();
         return c;
+    }
+    // A plate of a kind on the shelf, free and unlocked, in the dispatcher's array.
+    template <class P>
+    P& plateIn(std::vector<eng::Ref<P>>& array, const std::string& ingredient = "") {
+        auto& o = obj("Kitchen").addChild("Extra" + std::to_string(array.size()) + ingredient);
+        o.template addComponent<eng::Image>("plate", true);
+        auto& p = o.template addComponent<P>();
+        p.plateManager = eng::Ref<PlateManager>(gm->plateManager.get());
+        p.parentOfItems = eng::Ref<eng::GameObject>(&o.addChild("Items"));
+        p.positionOfItems = eng::Ref<eng::GameObject>(&o.addChild("ItemsAt"));
+        p.nameOfItem = ingredient;
+        array.push_back(eng::Ref<P>(&p));
+        return p;
+    }
+    template <class K>
+    eng::GameObject& cookedPart(const std::string& ingredient, const std::string& tag = "") {
+        auto& o = obj("Kitchen").addChild(ingredient);
+        o.tag = tag;
+        o.template addComponent<eng::Image>("cooked");
+        o.addChild("Picture").template addComponent<eng::Image>("picture");
+        o.template addComponent<K>().nameOfItem = ingredient;
+        return o;
     }
     template <class Kind>
     Kind& mixer(const std::string& name) {
@@ -314,6 +338,76 @@ TEST_F(CutterFixture, MandiSauceCopiesAtOnceWithoutMixing) {
     EXPECT_FALSE(m.mixer->activeSelf());
     h.step();
     EXPECT_EQ(CopyCounter::gone, 1) << "no mandi plate in this kitchen";
+}
+
+// ---- the copies reach their plates
+
+TEST_F(CutterFixture, CutPortionsFillTheFreeSidePlatesAndTheRestDisappear) {
+    auto& c = cutter<AdOn3_4>("Fries", 2);
+    auto& plates = gm->plateManager->friesPlates;
+    for (int i = 0; i < 4; ++i) plateIn(plates);
+    c.onClick();
+    run(5.1);
+    int full = 0;
+    for (auto& p : plates) full += p->isMainItemPlaced ? 1 : 0;
+    EXPECT_EQ(full, 3);
+    EXPECT_EQ(CopyCounter::gone, 0);
+    c.onClick();
+    run(5.1);
+    for (auto& p : plates) EXPECT_TRUE(p->isMainItemPlaced);
+    EXPECT_EQ(CopyCounter::gone, 2) << "two portions found no free fries plate";
+    EXPECT_EQ(plates[3]->onionInPlate->getComponent<eng::Image>()->sprite, c.onionInPlate);
+}
+
+TEST_F(CutterFixture, OnionPortionsReachAPooriPlateThroughTheirSidePlate) {
+    auto& c = cutter<AdOn4_2>("PooriSalad", 2);
+    auto& onion = plateIn(gm->plateManager->onionPlates);
+    auto& poori = plateIn(gm->plateManager->pooriPlates, "poori_plate");
+    gm->plateManager->placeCookingItemInPlate(cookedPart<Poori>("poori"));
+    gm->plateManager->placeCookingItemInPlate(cookedPart<Bhaji>("bhaji"));
+    c.onClick();
+    run(5.1);
+    ASSERT_TRUE(onion.isMainItemPlaced);
+    EXPECT_EQ(CopyCounter::gone, 2) << "one onion plate, three portions";
+    onion.isClickable = true;
+    onion.onClick();
+    EXPECT_TRUE(poori.isAdOn3Added);
+    EXPECT_FALSE(onion.isMainItemPlaced);
+}
+
+TEST_F(CutterFixture, MixedSauceGoesToThePlateThatIsReadyWhenTheMixEnds) {
+    auto& m = mixer<AdOn4_3>("PrathaSauce");
+    auto& pratha = plateIn(gm->plateManager->prathaPlates, "pratha_plate");
+    gm->plateManager->placeCookingItemInPlate(cookedPart<Pratha>("pratha"));
+    m.onClick();
+    run(1);
+    gm->plateManager->placeCookingItemInPlate(cookedPart<Kabab>("kabab"));  // ready mid-mix
+    run(1.2);
+    EXPECT_TRUE(pratha.isAdOn2Added);
+    EXPECT_EQ(CopyCounter::gone, 0);
+
+    auto& mandiSauce = mixer<AdOn4_4>("MandiSauce");
+    auto& mandi = plateIn(gm->plateManager->mandiPlates);
+    gm->plateManager->placeCookingItemInPlate(cookedPart<MandiRice>("mandi_rice", "mandiRice"));
+    gm->plateManager->placeCookingItemInPlate(cookedPart<MandiMeat>("mandi_meat", "mandiMeat"));
+    mandiSauce.onClick();
+    EXPECT_TRUE(mandi.isAdOn2Added);
+}
+
+TEST_F(CutterFixture, AMixEndedByHidingTheTrayMakesNoCopyAndCanMixAgain) {
+    auto& m = mixer<AdOn4_3>("PrathaSauce");
+    m.onClick();
+    run(1);
+    m.gameObject().setActive(false);
+    run(3);
+    EXPECT_EQ(CopyCounter::made, 0) << "a hidden tray yields nothing";
+    m.gameObject().setActive(true);
+    EXPECT_FALSE(m.isMixing);
+    EXPECT_FALSE(m.mixer->activeSelf());
+    EXPECT_FLOAT_EQ(m.gameObject().getComponent<eng::Image>()->color.a, 1);
+    m.onClick();
+    run(2.2);
+    EXPECT_EQ(CopyCounter::made, 1);
 }
 
 TEST_F(CutterFixture, TraysThatTakeNoTapsStartNoStep) {

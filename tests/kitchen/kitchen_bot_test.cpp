@@ -76,7 +76,9 @@ TEST_P(FirstRestaurantLevels, FirstJobCanBeWonWithoutUpgrades) {
     EXPECT_EQ(bot.play(300), "won") << "level " << GetParam() << ": coins " << gm->currentCoins << " of "
                                     << gm->targetLCoins << ", dishes " << gm->serveDishes << " of "
                                     << gm->targetLDishes << ", thumbs " << gm->thumbsUp << " of "
-                                    << gm->targetLThumbsUp;
+                                    << gm->targetLThumbsUp << ", time scale " << eng::timeScale() << ", "
+                                    << bot.taps() << " taps, first: "
+                                    << (bot.tapped().empty() ? std::string("none") : bot.tapped().front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::Range(1, 21),

@@ -339,7 +339,18 @@ INSTANTIATE_TEST_SUITE_P(
         TimelineCase{"SkewerMeatOnLevel161", SK_RIG(SkewerMeatStove, SkewerMeat), 161, false, false, false},
         TimelineCase{"SkewerMeatOnLevel41", SK_RIG(SkewerMeatStove, SkewerMeat), 41},
         TimelineCase{"PrathaOnLevel21", SK_RIG(PrathaStove, Pratha), 21, false, false, false},
-        TimelineCase{"PrathaOnLevel161", SK_RIG(PrathaStove, Pratha), 161}),
+        TimelineCase{"PrathaOnLevel161", SK_RIG(PrathaStove, Pratha), 161},
+        TimelineCase{"RiceCookerOnLevel21", SK_RIG(RiceCookerStove, MandiRice), 21, false, false, false},
+        TimelineCase{"RiceCookerOnLevel22", SK_RIG(RiceCookerStove, MandiRice), 22},
+        TimelineCase{"RiceCookerInstant", SK_RIG(RiceCookerStove, MandiRice), 22, true},
+        TimelineCase{"TemporaRiceOnLevel161", SK_RIG(TemporaRiceCookerStove, TemporaRice), 161, false, false, false},
+        TimelineCase{"TemporaRiceOnLevel121", SK_RIG(TemporaRiceCookerStove, TemporaRice), 121},
+        TimelineCase{"NoodlesOnLevel161", SK_RIG(NoodlesStove, SkewerNoodles), 161, false, false, false},
+        TimelineCase{"NoodlesOnLevel162", SK_RIG(NoodlesStove, SkewerNoodles), 162},
+        TimelineCase{"NoodlesNoBurn", SK_RIG(NoodlesStove, SkewerNoodles), 162, false, true, false},
+        TimelineCase{"ChiniesRiceOnLevel21", SK_RIG(Chinies_Rice_Stove, ChiniesRice), 21, false, false, false},
+        TimelineCase{"ChiniesRiceOnLevel41", SK_RIG(Chinies_Rice_Stove, ChiniesRice), 41},
+        TimelineCase{"ChiniesRiceInstant", SK_RIG(Chinies_Rice_Stove, ChiniesRice), 41, true}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef SK_RIG
 

@@ -156,9 +156,12 @@ TEST_F(LevelMapTest, NoEnergyShowsTheMessageAndSchedulesOneNotificationUntilALev
     EXPECT_TRUE(active("Popups/InfoOverlay/InfoDialog"));
     EXPECT_FALSE(active("Popups/TargetOverlay/TargetScreen"));
     EXPECT_NE(map().informationDialogueText->text.find("energy"), std::string::npos);
-    ASSERT_EQ(LocalNotifications::pending().size(), 1u);
-    EXPECT_EQ(LocalNotifications::pending()[0].delaySeconds, 3600);
-    EXPECT_EQ(LocalNotifications::pending()[0].message, Level::kEnergyNotificationText);
+    std::vector<LocalNotifications::Pending> energy;  // the menu's daily reminder aside
+    for (auto& p : LocalNotifications::pending())
+        if (p.id != DailyNotification::kId) energy.push_back(p);
+    ASSERT_EQ(energy.size(), 1u);
+    EXPECT_EQ(energy[0].delaySeconds, 3600);
+    EXPECT_EQ(energy[0].message, Level::kEnergyNotificationText);
     EXPECT_EQ(get(GC::isNotificationForEnergySet), 1);
 
     eco().SET_GET_TOTAL_ENERGY_OF_GAME(1);

@@ -207,6 +207,24 @@ void MixingAddOn::startMixing() {
     });
 }
 
+void MixingAddOn::onDisable() {
+    if (!isMixing) return;
+    isMixing = false;
+    auto* trayImage = gameObject().getComponent<eng::Image>();
+    if (trayImage) {
+        eng::tween::kill(*trayImage);
+        trayImage->setAlpha(1);
+    }
+    if (mixSauce) {
+        eng::tween::kill(*mixSauce);
+        mixSauce->setAlpha(0);
+    }
+    if (mixer) {
+        ItemAnimation::stopOn(mixer.get());
+        mixer->setActive(false);
+    }
+}
+
 void MixingAddOn::endMixing() {
     isMixing = false;
     if (mixer) ItemAnimation::stopOn(mixer.get());

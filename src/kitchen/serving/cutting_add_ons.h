@@ -76,6 +76,8 @@ public:
     void upgradeItem() override;
     void clickOnItem() override;
     void activeInstantCooking() override { isInstantCookOn = true; }
+    // Hiding the tray ends its mix without a copy; it must not stay "mixing" either.
+    void onDisable() override;
     void startMixing();
 
     virtual const MixerSpec& mixerSpec() const = 0;

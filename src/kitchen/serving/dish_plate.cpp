@@ -25,7 +25,7 @@ void setTakesTaps(eng::GameObject& obj, bool on) {
 void DishPlate::onClick() {
     // A plate on its way to a customer or to the bin ignores taps.
     if (isBusyFlying()) return;
-    if (isMainItemPlaced && isClickable) {
+    if (isReadyToServe() && isClickable) {
         if (kitchen::storedInt(spec().tapTutorialFlag) == 1) kitchen::offTutorial();
         ItemAnimation::playOn(&gameObject());
         if (plateManager) plateManager->clickedOnPlate(gameObject());
@@ -46,35 +46,38 @@ void DishPlate::upgradeItems() {
 
 void DishPlate::placeItem(eng::GameObject& item) {
     const auto& s = spec();
-    auto* cooked = item.getComponent<CookingItem>();
     kitchen::playSound(kitchen::Sound::ItemTap, 1);
     kitchen::sendIDForTutorial(s.placementStepId);
     orderNames.push_back(nameOfItem);
     isMainItemPlaced = true;
+    // The jalaibi comes from a sheera bowl, which has already freed its stove.
+    settleCookedItem(item, s.mainFromSheera || s.plateLookOnItem, !s.mainFromSheera);
+    scalePlate(item);
+}
 
+void DishPlate::settleCookedItem(eng::GameObject& item, bool lookOnOwnImage, bool freeStove) {
+    auto* cooked = item.getComponent<CookingItem>();
     const eng::Vec2 at = positionOfItems ? positionOfItems->position() : gameObject().position();
     auto* picture = item.child(0);
     item.setPosition(at);
     if (picture) picture->setPosition(at);
     setTakesTaps(item, false);
     const std::string look = cooked ? cooked->plateCookingItemImage : std::string();
-    if (s.mainFromSheera) {
-        // The jalaibi shows its plate look on its own image.
+    if (lookOnOwnImage) {
         if (auto* img = imageOf(&item)) {
             img->sprite = look;
             img->color.a = 1;
             img->setNativeSize();
         }
-    } else {
-        if (auto* img = imageOf(picture)) img->sprite = look;
-        if (cooked) cooked->doFreeStove();
+    } else if (auto* img = imageOf(picture)) {
+        img->sprite = look;
     }
+    if (freeStove && cooked) cooked->doFreeStove();
     if (parentOfItems) item.setParent(parentOfItems.get(), true);
     item.setAsLastSibling();
     item.localScale = {1, 1};
     item.localRotation = 0;
     if (auto* img = imageOf(picture)) img->setNativeSize();
-    scalePlate(item);
 }
 
 void DishPlate::recomputeProductId() {
@@ -85,6 +88,7 @@ void DishPlate::scalePlate(eng::GameObject& item) {
     kitchen::playSound(kitchen::Sound::PlacePlate, 1);
     auto* tapped = item.getComponent<TappingItems>();
     if (tapped) orderNames.push_back(tapped->nameOfItem);
+    onPlaced();
     if (auto* box = parentOfItems.get()) {
         const eng::Vec2 one{1, 1};
         eng::tween::sequence()
@@ -172,6 +176,7 @@ void DishPlate::resetPlate() {
     obj.setActive(false);
     if (originalPosition) obj.setPosition(originalPosition->position());
     firstAddOnFlag() = false;
+    clearFamilyFlags();
     isAdOn3Added = false;
     isMainItemPlaced = false;
     orderNames.clear();

@@ -28,6 +28,8 @@ struct DishPlateSpec {
     bool mainFromSheera = false;
     // A throw reports only the bonus-level count (no side rule, no trash count).
     bool throwCountsBonusOnly = false;
+    // The main item shows its plate look on its own image (its stove is freed as usual).
+    bool plateLookOnItem = false;
 };
 
 class DishPlate : public Plate {
@@ -40,7 +42,12 @@ public:
     void placeItem(eng::GameObject& item) override;
     void stopDoubleTapCoroutine() override;
     void increaseDoubleTapCounter() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
+    // Offered to the customers only once the dish is ready to serve.
+    void serveAutoITem() override {
+        if (isReadyToServe()) Plate::serveAutoITem();
+    }
+    // Whether a tap hands the plate to the customers.
+    virtual bool isReadyToServe() const { return isMainItemPlaced; }
 
     // Recomputes the id and price after a placement and squashes the container.
     void scalePlate(eng::GameObject& item);
@@ -62,6 +69,13 @@ public:
 protected:
     void resetPlate();
     void throwIntoBin();
+    // Moves a cooked item onto the plate and frees its stove: the plate look on the item's
+    // own image or on its first child.
+    void settleCookedItem(eng::GameObject& item, bool lookOnOwnImage, bool freeStove);
+    // After a placement's name is listed, before the squash (drawing order, hints).
+    virtual void onPlaced() {}
+    // The family's own flags, cleared by the reset.
+    virtual void clearFamilyFlags() {}
 };
 
 #define SK_DISH_PLATE_KINDS(X) \

@@ -2,7 +2,10 @@
 
 #include "core/items_economy.h"
 #include "kitchen/kitchen_hub.h"
+#include "kitchen/serving/composite_plates.h"
+#include "kitchen/serving/cutting_add_ons.h"
 #include "kitchen/serving/dish_plate.h"
+#include "kitchen/serving/side_plates.h"
 #include "kitchen/serving/plain_add_ons.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/cooking_item_manager.h"
@@ -42,7 +45,12 @@ bool route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& p
 bool freeForMainItem(const DishPlate& p) {
     return !p.isMainItemPlaced && !p.isLocked && !p.isOnWayToBin();
 }
-void placeMain(DishPlate& p, eng::GameObject& item) { p.placeItem(item); }
+void placeMain(Plate& p, eng::GameObject& item) { p.placeItem(item); }
+bool takesMainPart(const TwoPartPlate& p) { return p.takesMainPart(); }
+bool takesMeat(const TwoPartPlate& p) { return p.takesMeat(); }
+bool takesBread(const BreadAndSidePlate& p) { return p.takesBread(); }
+bool takesSide(BreadAndSidePlate& p) { return p.takesSide(); }
+bool freeSidePlate(const SidePlate& p) { return !p.isMainItemPlaced && !p.isLocked; }
 
 }  // namespace
 
@@ -53,15 +61,31 @@ void PlateManager::hint(int level, const char* id) const {
 }
 
 void PlateManager::placeCookingItemInPlate(eng::GameObject& item) {
-    // Rows of the side, two-part, poori and pratha plates come with those plates; until
-    // then a cooked item of theirs stays on its stove.
+    // A cooked item that no plate takes stays on its stove.
     auto& pm = *this;
+    constexpr auto after = Hint::After;
     route<Patty>(pm, item, pattyPlates, freeForMainItem, placeMain, 3, "A2") ||
         route<Fish>(pm, item, fishPlates, freeForMainItem, placeMain, 4, "B2") ||
         route<Shashlik>(pm, item, shashlikPlates, freeForMainItem, placeMain, 23, "A2_0") ||
         route<ChiniesRice>(pm, item, chiniesRicePlates, freeForMainItem, placeMain, 24,
                            "B2_0") ||
-        route<Dosa>(pm, item, dosaPlates, freeForMainItem, placeMain, 46, "A2_1");
+        route<Dosa>(pm, item, dosaPlates, freeForMainItem, placeMain, 46, "A2_1") ||
+        route<Poori>(pm, item, pooriPlates, takesBread, placeMain) ||
+        route<Bhaji>(pm, item, pooriPlates, takesSide,
+                     [](PooriPlate& p, eng::GameObject& i) { p.placeBhaji(i); }) ||
+        route<Jalaibi>(pm, item, sheeraPlates, freeSidePlate,
+                       [](SheeraPlate& p, eng::GameObject& i) { p.placeJalaibiOnPlate(i); }) ||
+        route<Pratha>(pm, item, prathaPlates, takesBread, placeMain, 87, "B2_2") ||
+        route<Kabab>(pm, item, prathaPlates, takesSide,
+                     [](PrathaPlate& p, eng::GameObject& i) { p.placeKabab(i); }) ||
+        route<ShawarmaBread>(pm, item, shawarmaPlates, takesMainPart, placeMain) ||
+        route<ShawarmaMeat>(pm, item, shawarmaPlates, takesMeat, placeMain, 123, "A2_3", after) ||
+        route<MandiRice>(pm, item, mandiPlates, takesMainPart, placeMain) ||
+        route<MandiMeat>(pm, item, mandiPlates, takesMeat, placeMain, 124, "B2_3", after) ||
+        route<TemporaRice>(pm, item, temporaPlates, takesMainPart, placeMain) ||
+        route<TemporaMeat>(pm, item, temporaPlates, takesMeat, placeMain, 164, "B2_4", after) ||
+        route<SkewerNoodles>(pm, item, skewerPlates, takesMainPart, placeMain) ||
+        route<SkewerMeat>(pm, item, skewerPlates, takesMeat, placeMain, 163, "A2_4", after);
 }
 
 namespace {
@@ -98,14 +122,56 @@ void PlateManager::adAdOn(eng::GameObject& addOn) {
                 [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
             route<AdOn1_2>(
                 pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1");
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1") ||
+            route<AdOn4_2>(pm, addOn, onionPlates, freeSidePlate,
+                           [](OnionPlate& p, eng::GameObject& a) { p.placeOnionOnPlate(a); }) ||
+            route<AdOn2_3>(
+                pm, addOn, prathaPlates, [](PrathaPlate& p) { return p.takesSalad(); },
+                [](PrathaPlate& p, eng::GameObject& a) {
+                    p.isAdOn3Added = true;
+                    p.commonThings(a);
+                }) ||
+            route<AdOn2_4>(
+                pm, addOn, mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); },
+                [](MandiPlate& p, eng::GameObject& a) {
+                    p.isMandiSaledPlaced = true;
+                    p.adAdOn3(a);
+                },
+                127, "B3_3", Hint::After) ||
+            route<AdOn3_4>(pm, addOn, friesPlates, freeSidePlate,
+                           [](FriesPlate& p, eng::GameObject& a) { p.placeFriesPlate(a); }) ||
+            route<AdOn2_5>(
+                pm, addOn, temporaPlates,
+                [](TemporaPlate& p) { return p.canAd_AdOnOf3_ofTempora(); },
+                [](TemporaPlate& p, eng::GameObject& a) {
+                    p.isTemporaBrokelyPlaced = true;
+                    p.adAdOn3(a);
+                },
+                167, "B3_4", Hint::After) ||
+            route<AdOn3_5>(
+                pm, addOn, skewerPlates,
+                [](SkewerPlate& p) { return p.canAd_AdOnOf3() && p.isMeatPlaced; },
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn3(a); }, 165, "A3_4");
     });
 }
 
 void PlateManager::adAdOn3(eng::GameObject& addOn) {
     auto& pm = *this;
     routeOrDestroy(addOn, [&] {
-        route<AdOn3>(
+        route<AdOn4_4>(
+            pm, addOn, mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); },
+            [](MandiPlate& p, eng::GameObject& a) {
+                p.isAdOn2Added = true;
+                p.adAdOn3(a);
+            }) ||
+            route<AdOn4_5>(
+                pm, addOn, temporaPlates,
+                [](TemporaPlate& p) { return p.canAd_AdOnOf4_ofTempora(); },
+                [](TemporaPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
+                    p.adAdOn3(a);
+                }) ||
+            route<AdOn3>(
             pm, addOn, pattyPlates,
             [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
             [](PattyPlate& p, eng::GameObject& a) {
@@ -125,12 +191,33 @@ void PlateManager::adAdOn3(eng::GameObject& addOn) {
             route<AdOn3_2>(
                 pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
                 [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
+            route<AdOn2_2>(
+                pm, addOn, pooriPlates, [](PooriPlate& p) { return p.takesSauce(); },
+                [](PooriPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
+                    p.commonThings(a);
+                }) ||
+            route<AdOn4_3>(
+                pm, addOn, prathaPlates, [](PrathaPlate& p) { return p.takesSauce(); },
+                [](PrathaPlate& p, eng::GameObject& a) {
+                    p.isAdOn2Added = true;
+                    p.commonThings(a);
+                },
+                92, "B3_2") ||
             route<AdOn1_3>(
                 pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
                 [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2") ||
             route<AdOn3_3>(
                 pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
-                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); });
+                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
+            route<AdOn1_4>(
+                pm, addOn, shawarmaPlates,
+                [](ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
+                [](ShawarmaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 125, "A3_3") ||
+            route<AdOn1_5>(
+                pm, addOn, skewerPlates,
+                [](SkewerPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 165, "A3_4");
     });
 }
 
@@ -156,6 +243,27 @@ void PlateManager::placeSausageBun(eng::GameObject& bun) {
                     return;
                 }
     });
+}
+
+bool PlateManager::clickedOnOnion(eng::GameObject& onion) {
+    for (auto& ref : pooriPlates)
+        if (auto* p = ref.get())
+            if (p->takesSalad()) {
+                hint(52, "B3_1");
+                p->adAdOn3(onion);
+                return true;
+            }
+    return false;
+}
+
+bool PlateManager::clickedOnFries(eng::GameObject& fries) {
+    for (auto& ref : shawarmaPlates)
+        if (auto* p = ref.get())
+            if (p->canAd_AdOnOf3() && !p->isLocked && p->isMeatPlaced) {
+                p->adAdOn3(fries);
+                return true;
+            }
+    return false;
 }
 
 bool PlateManager::placeJalaibiInPlate(eng::GameObject& jalaibi) {

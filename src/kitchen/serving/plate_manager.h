@@ -14,6 +14,15 @@ class ShashlikPlate;
 class ChiniesRicePlate;
 class DosaPlate;
 class JalaibiPlate;
+class PooriPlate;
+class OnionPlate;
+class SheeraPlate;
+class PrathaPlate;
+class ShawarmaPlate;
+class MandiPlate;
+class TemporaPlate;
+class SkewerPlate;
+class FriesPlate;
 
 class PlateManager : public eng::Component {
     ENG_COMPONENT(PlateManager)
@@ -24,17 +33,25 @@ public:
     std::vector<eng::Ref<ShashlikPlate>> shashlikPlates;
     std::vector<eng::Ref<ChiniesRicePlate>> chiniesRicePlates;
     std::vector<eng::Ref<DosaPlate>> dosaPlates;
+    std::vector<eng::Ref<PooriPlate>> pooriPlates;
+    std::vector<eng::Ref<OnionPlate>> onionPlates;
+    std::vector<eng::Ref<SheeraPlate>> sheeraPlates;
     std::vector<eng::Ref<JalaibiPlate>> jalaibiPlates;
-    // The side, two-part, poori and pratha plates are not in any kitchen yet: their arrays
-    // stay empty.
-    std::vector<eng::Ref<Plate>> pooriPlates, onionPlates, sheeraPlates, prathaPlates,
-        shawarmaPlates, mandiPlates, temporaPlates, skewerPlates, friesPlates;
+    std::vector<eng::Ref<PrathaPlate>> prathaPlates;
+    std::vector<eng::Ref<ShawarmaPlate>> shawarmaPlates;
+    std::vector<eng::Ref<MandiPlate>> mandiPlates;
+    std::vector<eng::Ref<TemporaPlate>> temporaPlates;
+    std::vector<eng::Ref<SkewerPlate>> skewerPlates;
+    std::vector<eng::Ref<FriesPlate>> friesPlates;
 
     void placeCookingItemInPlate(eng::GameObject& item);
     void adAdOn(eng::GameObject& addOn);   // salads and vegetables
     void adAdOn3(eng::GameObject& addOn);  // sauces and sweets
     void placePattyBun(eng::GameObject& bun);
     void placeSausageBun(eng::GameObject& bun);
+    // The side plates' hand-overs: true when a dish plate took the item.
+    bool clickedOnOnion(eng::GameObject& onion);
+    bool clickedOnFries(eng::GameObject& fries);
     bool placeJalaibiInPlate(eng::GameObject& jalaibi);
     void clickedOnPlate(eng::GameObject& plate);
     void itemIsInBin(int sideRuleNumber);

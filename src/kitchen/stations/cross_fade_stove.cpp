@@ -33,11 +33,18 @@ void CrossFadeStove::getItem(eng::GameObject& item) {
     kitchen::playSound(s.placementSound, s.placementVolume);
     isFree = false;
     itemOnStove = eng::Ref<eng::GameObject>(&item);
+    onItemTaken();
     if (s.early) ItemAnimation::playOn(&item);
     if (auto* copy = item.getComponent<CookingItem>()) copy->occupiesStove = eng::Ref<Stove>(this);
 
     item.setParent(&gameObject(), true);
-    if (positionOfItem) item.setPosition(positionOfItem->position());
+    if (positionOfItem) {
+        item.setPosition(positionOfItem->position());
+        if (s.picturePlacedToo)
+            if (auto* picture = item.child(0)) picture->setPosition(positionOfItem->position());
+    }
+    if (s.itemBelowLastTwo && gameObject().childCount() >= 3)
+        item.setSiblingIndex(static_cast<int>(gameObject().childCount()) - 3);
     if (timer) timer->setAsLastSibling();
 
     auto* frame = imageOf(timer.get());
@@ -69,9 +76,7 @@ void CrossFadeStove::getItem(eng::GameObject& item) {
 
 void CrossFadeStove::afterPlacement() {
     const auto& s = spec();
-    auto* item = itemOnStove.get();
-    if (!item) return;
-    const float t = timeOfStoveForCook;
+    if (!itemOnStove) return;
     if (timer) {
         timer->setActive(true);
         eng::tween::kill(*timer);
@@ -79,11 +84,18 @@ void CrossFadeStove::afterPlacement() {
             .append(eng::tween::scale(*timer, s.gaugeGrow, 0.2f))
             .append(eng::tween::scale(*timer, s.gaugeSettle, 0.2f));
     }
+    startCooking();
+}
+
+void CrossFadeStove::crossFadeAndCook() {
+    auto* item = itemOnStove.get();
+    if (!item) return;
+    const float t = timeOfStoveForCook;
     fadeTo(imageOf(item), 0, t);
     fadeTo(imageOf(item->child(0)), 1, t - 1);
-    if (s.early) stopRoutine(cookCorutine);
-    auto h = startRoutine(waitTillItemCooked());
-    if (s.early) cookCorutine = h;
+    // Every kind keeps its cook countdown, so that a reset of the stove can stop it.
+    stopRoutine(cookCorutine);
+    cookCorutine = startRoutine(waitTillItemCooked());
 }
 
 void CrossFadeStove::showSmoke(int index) {
@@ -109,6 +121,7 @@ eng::Routine CrossFadeStove::waitTillItemCooked() {
             });
     }
     co_await eng::wait(t);
+    cookCorutine = {};
     // The fill tween may be a frame behind the wait; end it here so that its completion
     // cannot hide the burn gauge shown next.
     if (auto* fill = imageOf(timerFill())) {
@@ -157,9 +170,12 @@ eng::Routine CrossFadeStove::waitTillItemBurnt() {
             });
     }
     co_await eng::wait(b);
-    showSmoke(1);
+    burnCorutine = {};
     auto* item = itemOnStove.get();
-    auto* copy = item ? item->getComponent<CookingItem>() : nullptr;
+    // Nothing burns on an empty stove.
+    if (!item) co_return;
+    showSmoke(1);
+    auto* copy = item->getComponent<CookingItem>();
     if (copy) {
         copy->isCooked = false;
         copy->isBurnt = true;
@@ -177,7 +193,7 @@ void CrossFadeStove::stopBurnCoroutine() {
 }
 
 void CrossFadeStove::stopCookCoroutine() {
-    if (spec().early && cookCorutine) stopRoutine(cookCorutine);
+    if (cookCorutine) stopRoutine(cookCorutine);
     cookCorutine = {};
     Stove::stopCookCoroutine();
 }
@@ -197,6 +213,40 @@ void CrossFadeStove::doFreeStoves() { Stove::doFreeStoves(); }
 
 void FishStove::onUnlockedByKey() {
     if (byDelfaultStove) byDelfaultStove->setActive(true);
+}
+
+void CoveredCookerStove::onItemTaken() {
+    if (spec().lid == CrossFadeStoveSpec::Lid::HiddenWhileBusy && cover) cover->setActive(false);
+}
+
+void CoveredCookerStove::disableSmoke() {
+    CrossFadeStove::disableSmoke();
+    if (spec().lid == CrossFadeStoveSpec::Lid::HiddenWhileBusy && cover) cover->setActive(true);
+}
+
+void DosaStove::startCooking() {
+    stopRoutine(animationCoroutine);
+    animationCoroutine = startRoutine(startAnimationOfDosa());
+}
+
+eng::Routine DosaStove::startAnimationOfDosa() {
+    const double total = isInstantCook ? timeOfStoveForCook : kSpreadSeconds;
+    const size_t frames = rawAnimation.size();
+    // Without frames the spread still takes its time; a step of 0 lasts one engine frame.
+    const double step = frames > 0 ? total / static_cast<double>(frames) : total;
+    if (frames == 0) co_await eng::wait(step);
+    for (size_t i = 0; i < frames; ++i) {
+        if (auto* img = imageOf(itemOnStove.get())) img->sprite = rawAnimation[i];
+        co_await eng::wait(step);
+    }
+    animationCoroutine = {};
+    if (hasDoneCook) co_return;
+    crossFadeAndCook();
+}
+
+void DosaStove::stopCookCoroutine() {
+    stopRoutine(animationCoroutine);
+    CrossFadeStove::stopCookCoroutine();
 }
 
 namespace stove_kinds {
@@ -244,4 +294,73 @@ const CrossFadeStoveSpec kFishStove{
     "FishStove", [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
     [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); }, GC::unlockFishStoves, 1, "B1",
     Sound::Frying, 0.7f, 1.5f, 1.3f, true};
+
+using Lid = CrossFadeStoveSpec::Lid;
+const CrossFadeStoveSpec kRiceCookerStove{
+    .className = "RiceCookerStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_RICE_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNIG_RICE_STOVE(); },
+    .unlockKeyPrefix = GC::unlockRiceCookerStove,
+    .tutorialLevel = 21,
+    .cookedId = "B1_3",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+    .lid = Lid::TiltedOnPlacing,
+    .itemBelowLastTwo = true};
+const CrossFadeStoveSpec kTemporaRiceCookerStove{
+    .className = "TemporaRiceCookerStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_RICE_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNIG_TEMPORA_RICE_STOVE(); },
+    .unlockKeyPrefix = GC::unlockTemporaRiceCookerStove,
+    .tutorialLevel = 161,
+    .cookedId = "B1_4",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+    .lid = Lid::HiddenWhileBusy,
+    .itemBelowLastTwo = true};
+const CrossFadeStoveSpec kNoodlesStove{
+    .className = "NoodlesStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_NOODLES_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_NOODLES_STOVE(); },
+    .unlockKeyPrefix = GC::unlockSkewerNoodlesStove,
+    .tutorialLevel = 161,
+    .cookedId = "A1_4",
+    .placementSound = Sound::Frying,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+    .lid = Lid::HiddenWhileBusy};
+const CrossFadeStoveSpec kDosaStove{
+    .className = "DosaStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_DOSA_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_DOSA_STOVE(); },
+    .unlockKeyPrefix = GC::unlockDosaStoves,
+    .tutorialLevel = 41,
+    .cookedId = "A1_1",
+    .placementSound = Sound::DosaMaking,
+    .placementVolume = 1,
+    .gaugeGrow = 2.5f,
+    .gaugeSettle = 2.0f,
+    .early = false,
+    .spreadsFirst = true};
+const CrossFadeStoveSpec kChinies_Rice_Stove{
+    .className = "Chinies_Rice_Stove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_CHINIES_RICE_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_CHINIES_RICE_STOVE(); },
+    .unlockKeyPrefix = GC::unlock_Chinies_Rice_Stoves,
+    .tutorialLevel = 21,
+    .cookedId = "B1_0",
+    .placementSound = Sound::Frying,
+    .placementVolume = 1,
+    .gaugeGrow = 1.5f,
+    .gaugeSettle = 1.3f,
+    .early = false,
+    .picturePlacedToo = true};
 }  // namespace stove_kinds

@@ -1,9 +1,12 @@
 #pragma once
 // Stoves that cook by a cross-fade: the copy's raw picture fades out while its cooked
 // picture (first child) fades in, a gauge fills during cooking and a second gauge while the
-// cooked food waits to burn. The seven plain stoves and the patty and fish stoves work this
-// way; one implementation, a row of differences per class.
+// cooked food waits to burn. The seven plain stoves, the patty and fish stoves, the covered
+// cookers and the dosa and Chinese-rice stoves work this way; one implementation, a row of
+// differences per class.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kitchen/stations/kitchen_services.h"
 #include "kitchen/stations/stove.h"
@@ -18,9 +21,16 @@ struct CrossFadeStoveSpec {
     kitchen::Sound placementSound;
     float placementVolume;
     float gaugeGrow, gaugeSettle;  // the gauge scales to these when it shows
-    // The patty and fish stoves: no placement tweens, the item's clip plays when placed and
-    // when cooked, and the cook countdown is kept so that it can be stopped.
+    // The patty and fish stoves: no placement tweens, and the item's clip plays when placed
+    // and when cooked.
     bool early;
+    enum class Lid { None, TiltedOnPlacing, HiddenWhileBusy };
+    // The rice cooker's lid swings open as the rice goes in (the dispatcher does it); the
+    // tempora cooker's and the noodles stove's lids are off while food is on them.
+    Lid lid = Lid::None;
+    bool itemBelowLastTwo = false;  // the two children drawn last stay over the item
+    bool picturePlacedToo = false;  // the item's cooked picture is moved to the spot as well
+    bool spreadsFirst = false;      // the dosa's batter is spread before the cross-fade
 };
 
 class CrossFadeStove : public Stove {
@@ -41,6 +51,12 @@ public:
 protected:
     // Called once unlocked by the stored key, before the stove is freed.
     virtual void onUnlockedByKey() {}
+    // Called as the item is taken, right after itemOnStove is set.
+    virtual void onItemTaken() {}
+    // After the placement tweens and the gauge: the cross-fade and the cook countdown, or
+    // what a kind does before them.
+    virtual void startCooking() { crossFadeAndCook(); }
+    void crossFadeAndCook();
 
 private:
     void afterPlacement();
@@ -57,7 +73,12 @@ private:
     X(SkewerMeatStove)          \
     X(PrathaStove)              \
     X(PattyStove)               \
-    X(FishStove)
+    X(FishStove)                \
+    X(RiceCookerStove)          \
+    X(TemporaRiceCookerStove)   \
+    X(NoodlesStove)             \
+    X(DosaStove)                \
+    X(Chinies_Rice_Stove)
 
 namespace stove_kinds {
 #define SK_DECLARE_SPEC(Kind) extern const CrossFadeStoveSpec k##Kind;
@@ -88,3 +109,34 @@ class FishStove final : public CrossFadeStove {
 protected:
     void onUnlockedByKey() override;
 };
+
+// The covered cookers: a lid over the pot.
+class CoveredCookerStove : public CrossFadeStove {
+public:
+    eng::Ref<eng::GameObject> cover;
+    void disableSmoke() override;
+
+protected:
+    void onItemTaken() override;
+};
+class RiceCookerStove final : public CoveredCookerStove { SK_STOVE_CLASS_BODY(RiceCookerStove) };
+class TemporaRiceCookerStove final : public CoveredCookerStove {
+    SK_STOVE_CLASS_BODY(TemporaRiceCookerStove)
+};
+class NoodlesStove final : public CoveredCookerStove { SK_STOVE_CLASS_BODY(NoodlesStove) };
+
+// The dosa stove spreads the batter through the frames of rawAnimation (1.5 s) before the
+// cross-fade and the cook countdown start.
+class DosaStove final : public CrossFadeStove {
+    SK_STOVE_CLASS_BODY(DosaStove)
+    static constexpr float kSpreadSeconds = 1.5f;
+    std::vector<std::string> rawAnimation;
+    eng::RoutineHandle animationCoroutine;
+    eng::Routine startAnimationOfDosa();
+    void stopCookCoroutine() override;
+
+protected:
+    void startCooking() override;
+};
+
+class Chinies_Rice_Stove final : public CrossFadeStove { SK_STOVE_CLASS_BODY(Chinies_Rice_Stove) };

@@ -29,6 +29,7 @@ const char* soundName(Sound s) {
         case Sound::UpgradeItem: return "upgradeItem";
         case Sound::Chopping: return "chopping";
         case Sound::Sparkle: return "sparkle";
+        case Sound::DosaMaking: return "dosaMaking";
     }
     return "?";
 }
@@ -66,6 +67,7 @@ void playSound(Sound s, float volume) {
         case Sound::UpgradeItem: sm->upgradeItemSound(volume); break;
         case Sound::Chopping: sm->choppingSound(volume); break;
         case Sound::Sparkle: sm->sparckleSound(volume); break;
+        case Sound::DosaMaking: sm->dosaMakingSound(volume); break;
     }
 #else
     (void)volume;

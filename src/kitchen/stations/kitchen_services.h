@@ -18,7 +18,7 @@ ItemsEconomy& economy();
 const ProductCatalogue& catalogue();
 
 enum class Sound { Grilling, Frying, Boiling, ItemCook, ItemTap, PlacePlate, Trash, UpgradeItem,
-                   Chopping, Sparkle };
+                   Chopping, Sparkle, DosaMaking };
 const char* soundName(Sound s);
 
 void playSound(Sound s, float volume = 1);

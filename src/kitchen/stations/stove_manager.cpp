@@ -2,10 +2,13 @@
 
 #include "kitchen/kitchen_hub.h"
 #include "kitchen/stations/cooking_item.h"
+#include "kitchen/stations/cross_fade_stove.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/log.h"
 
 namespace {
+constexpr float kCoverTilt = -20;  // degrees
+
 using Array = std::vector<eng::Ref<Stove>> StoveManager::*;
 struct KindRow {
     bool (*is)(const CookingItem&);
@@ -89,7 +92,12 @@ void StoveManager::placeItemOnStove(eng::GameObject& item) {
         eng::destroy(&item);
         return;
     }
-    // The rice cooker's cover swings open here once the covered cookers are in a kitchen.
+    // The rice cooker's lid swings open as the rice goes in and back after 0.5 s.
+    if (auto* cooker = dynamic_cast<CoveredCookerStove*>(taken))
+        if (cooker->spec().lid == CrossFadeStoveSpec::Lid::TiltedOnPlacing && cooker->cover) {
+            cooker->cover->localRotation = kCoverTilt;
+            startRoutine(resetCover(cooker->cover));
+        }
     kitchen::playSound(kitchen::Sound::ItemTap, 1);
     taken->getItem(item);
 }

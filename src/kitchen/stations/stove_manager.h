@@ -14,9 +14,8 @@ class StoveManager : public eng::Component {
     ENG_COMPONENT(StoveManager)
 public:
     eng::Ref<KitchenHub> gameManager;
-    // One array per kind, in offering order. The covered cookers, the dosa and Chinese-rice
-    // stoves and the sprite-animated stoves are not in any kitchen yet: their arrays stay
-    // empty.
+    // One array per kind, in offering order; a kitchen without stoves of a kind leaves its
+    // array empty.
     std::vector<eng::Ref<Stove>> pattyStove, fishStove, shashlikStove, chinies_Rice_Stove,
         bhajiStoves, pooriStoves, dosaStoves, prathaStoves, kababStoves, jalaibiStoves,
         shawarmaStoves, shawarmaMachineStoves, riceCookerStove, mandiMeatStove,

@@ -1,0 +1,279 @@
+#include "kitchen/stations/sprite_stove.h"
+
+#include <algorithm>
+
+#include "core/game_constants.h"
+#include "core/items_economy.h"
+#include "kitchen/stations/cooking_item.h"
+#include "kitchen/stations/kitchen_services.h"
+#include "kitchen/stations/stove_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace {
+eng::Image* imageOf(eng::GameObject* obj) { return obj ? obj->getComponent<eng::Image>() : nullptr; }
+}  // namespace
+
+void SpriteStove::showFrame(const std::vector<std::string>& frames, size_t index) {
+    if (index >= frames.size()) return;
+    if (auto* img = imageOf(itemOnStove.get())) img->sprite = frames[index];
+}
+
+void SpriteStove::setCookingTime() {
+    timeOfStoveForCook = isInstantCook ? 0.f : static_cast<float>(spec().cookingTime());
+}
+
+void SpriteStove::getItem(eng::GameObject& item) {
+    const auto& s = spec();
+    setCookingTime();
+    kitchen::playSound(kitchen::Sound::Frying, 1);
+    isFree = false;
+    itemOnStove = eng::Ref<eng::GameObject>(&item);
+    if (auto* copy = item.getComponent<CookingItem>()) copy->occupiesStove = eng::Ref<Stove>(this);
+
+    if (positionOfItem) {
+        item.setPosition(positionOfItem->position());
+        if (auto* picture = item.child(0)) picture->setPosition(positionOfItem->position());
+    }
+    item.setParent(&gameObject(), true);
+    if (timer) timer->setAsLastSibling();
+    if (s.nativeSize)
+        if (auto* img = imageOf(&item)) img->setNativeSize();
+
+    auto* frame = imageOf(timer.get());
+    auto* fill = imageOf(timerFill());
+    if (frame) frame->sprite = kitchen::elementOr(counterImages, 0, frame->sprite);
+    if (fill) fill->sprite = kitchen::elementOr(counterChildImages, 0, fill->sprite);
+
+    auto seq = eng::tween::sequence();
+    if (s.shortPlacement) {
+        seq.append(eng::tween::scale(item, 1.1f, 0.1f));
+    } else {
+        seq.append(eng::tween::scale(item, 1.2f, 0.05f))
+            .append(eng::tween::scale(item, 0.8f, 0.1f))
+            .append(eng::tween::scale(item, 1.1f, 0.1f));
+    }
+    seq.appendCallback([self = eng::Ref<SpriteStove>(this)] {
+           if (self)
+               if (auto* f = imageOf(self->timerFill())) f->fillAmount = 0;
+       })
+        .append(eng::tween::scale(item, scaleOfItem, 0.1f))
+        .onComplete([self = eng::Ref<SpriteStove>(this), it = eng::Ref<eng::GameObject>(&item)] {
+            // The item may have left meanwhile (a reset of the stove).
+            if (self && it && self->itemOnStove.get() == it.get()) self->afterPlacement();
+        });
+}
+
+void SpriteStove::afterPlacement() {
+    if (timer) {
+        timer->setActive(true);
+        eng::tween::kill(*timer);
+        eng::tween::sequence()
+            .append(eng::tween::scale(*timer, 2.5f, 0.2f))
+            .append(eng::tween::scale(*timer, 2.0f, 0.2f));
+    }
+    stopRoutine(animationCoroutine);
+    animationCoroutine = startRoutine(frameRun());
+    // Kept, so that a reset of the stove can stop it.
+    stopRoutine(cookCorutine);
+    cookCorutine = startRoutine(waitTillItemCooked());
+}
+
+void SpriteStove::showSmoke(int index) {
+    for (size_t i = 0; i < smoke.size(); ++i)
+        if (smoke[i]) smoke[i]->setActive(static_cast<int>(i) == index);
+}
+
+void SpriteStove::disableSmoke() {
+    stopRoutine(justCookAnimationCoroutine);
+    isBurnt = false;
+    for (auto& s : smoke)
+        if (s) s->setActive(false);
+}
+
+eng::Routine SpriteStove::waitTillItemCooked() {
+    const auto& s = spec();
+    const float t = timeOfStoveForCook;
+    showSmoke(0);
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::kill(*fill);
+        eng::tween::fill(*fill, 1, t)
+            .setEase(eng::Ease::Linear)
+            .onComplete([self = eng::Ref<SpriteStove>(this)] {
+                if (self) self->hideTimer();
+            });
+    }
+    co_await eng::wait(t);
+    cookCorutine = {};
+    // The fill tween may be a frame behind the wait; it must not hide the burn gauge.
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::kill(*fill);
+        fill->fillAmount = 1;
+    }
+    hideTimer();
+    hasDoneCook = true;
+    kitchen::sendIDForTutorial(s.cookedId);
+    kitchen::playSound(kitchen::Sound::ItemCook, 1);
+    if (auto* item = itemOnStove.get())
+        if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
+    if (isTutorialLevel || isAutoOn) co_return;
+    stopRoutine(burnCorutine);
+    burnCorutine = startRoutine(waitTillItemBurnt());
+}
+
+eng::Routine SpriteStove::frameRun() {
+    const auto& s = spec();
+    bool floating = false;
+    size_t counter = 0;
+    const size_t frames = hasDoneCook ? cookToBurnAnimation.size() : rawToCookAnimation.size();
+    // Design data may hold no frames: the run then steps at R, never at 0.
+    const double step = s.runSeconds / static_cast<double>(std::max<size_t>(frames, 1));
+    for (;;) {
+        if (hasDoneCook) {
+            if (counter >= cookToBurnAnimation.size()) break;
+            if (s.debugLines) eng::debugLog("Hello");
+            showFrame(cookToBurnAnimation, counter);
+        } else {
+            if (counter >= rawToCookAnimation.size()) {
+                if (floating && counter >= justCookAnimation.size()) break;
+                floating = true;
+                counter = 0;
+            }
+            showFrame(floating ? justCookAnimation : rawToCookAnimation, counter);
+        }
+        ++counter;
+        if (s.fixedFrames) showFrame(cookToBurnAnimation, 0);
+        co_await eng::wait(step);
+    }
+    if (!hasDoneCook) {
+        stopRoutine(justCookAnimationCoroutine);
+        justCookAnimationCoroutine = startRoutine(startJustCookAnimation());
+    }
+    if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
+}
+
+eng::Routine SpriteStove::startJustCookAnimation() {
+    const auto& s = spec();
+    size_t counter = 0;
+    for (;;) {
+        if (counter >= justCookAnimation.size()) counter = 0;
+        // An empty stove ends the loop.
+        if (!itemOnStove) co_return;
+        if (s.debugLines && isBurnt) eng::debugLog("Burnt Flag is not checked");
+        showFrame(isBurnt ? cookToBurnAnimation : floatingAnimation, counter);
+        ++counter;
+        if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
+        co_await eng::wait(kLoopStep);
+    }
+}
+
+eng::Routine SpriteStove::waitTillItemBurnt() {
+    const auto& s = spec();
+    const float b = static_cast<float>(s.burningTime());
+    auto* frame = imageOf(timer.get());
+    if (auto* fill = imageOf(timerFill())) {
+        eng::tween::kill(*fill);
+        fill->fillAmount = 0;
+        fill->sprite = kitchen::elementOr(counterChildImages, 1, fill->sprite);
+        eng::tween::fill(*fill, 1, b)
+            .setEase(eng::Ease::Linear)
+            .onComplete([self = eng::Ref<SpriteStove>(this)] {
+                if (!self || !self->timer) return;
+                eng::tween::scale(*self->timer, 0.7f, 0.1f).onComplete([self] {
+                    if (self) self->hideTimer();
+                });
+            });
+    }
+    if (frame) frame->sprite = kitchen::elementOr(counterImages, 1, frame->sprite);
+    if (timer) timer->setActive(true);
+    co_await eng::wait(b);
+    burnCorutine = {};
+    auto* item = itemOnStove.get();
+    // Nothing burns on an empty stove.
+    if (!item) co_return;
+    stopRoutine(justCookAnimationCoroutine);
+    animationCoroutine = startRoutine(frameRun());
+    showSmoke(1);
+    isBurnt = true;
+    auto* copy = item->getComponent<CookingItem>();
+    if (copy) {
+        copy->isCooked = false;
+        copy->isBurnt = true;
+    }
+    kitchen::countBurntItem();
+    if (stoveManager) stoveManager->itemIsBurnt(kitchen::economy().burnStatusNumber);
+    if (copy && !s.fixedFrames)
+        if (auto* img = imageOf(item))
+            img->sprite = kitchen::elementOr(copy->imagesTransforamtion, 2, img->sprite);
+}
+
+void SpriteStove::stopBurnCoroutine() {
+    if (burnCorutine) stopRoutine(burnCorutine);
+    burnCorutine = {};
+}
+
+void SpriteStove::stopCookCoroutine() {
+    // A reset ends the cook countdown and the frame run with it.
+    stopRoutine(cookCorutine);
+    stopRoutine(animationCoroutine);
+    Stove::stopCookCoroutine();
+}
+
+void SpriteStove::upgradeItems() {
+    const auto& s = spec();
+    if (kitchen::storedInt(kitchen::keyWithNumber(s.unlockKeyPrefix, unlockedNumber)) == 1) {
+        isLocked = false;
+        isFree = true;
+        if (lockOfStove) lockOfStove->setActive(false);
+        if (byDefaultSmoke) byDefaultSmoke->setActive(true);
+    }
+    isTutorialLevel = stoveManager && stoveManager->levelNumber() == s.tutorialLevel;
+}
+
+namespace stove_kinds {
+namespace {
+ItemsEconomy& eco() { return kitchen::economy(); }
+using GC = GameConstants;
+}  // namespace
+
+const SpriteStoveSpec kPooriStove{
+    .className = "PooriStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_POORI_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_POORI_STOVE(); },
+    .unlockKeyPrefix = GC::unlockPooriStove,
+    .tutorialLevel = 41,
+    .cookedId = "B1_1",
+    .runSeconds = 2.0f};
+const SpriteStoveSpec kJalaibiStove{
+    .className = "JalaibiStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_JALAIBI_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_JALAIBI_STOVE(); },
+    .unlockKeyPrefix = GC::unlockJalaibiStove,
+    .tutorialLevel = 41,
+    .cookedId = "A1_2",
+    .runSeconds = 0.5f,
+    .shortPlacement = true,
+    .debugLines = true};
+const SpriteStoveSpec kShawarmaStove{
+    .className = "ShawarmaStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_STOVE(); },
+    .unlockKeyPrefix = GC::unlockShawarmaStove,
+    .tutorialLevel = 41,
+    .cookedId = "A1_3",
+    .runSeconds = 0.5f,
+    .debugLines = true,
+    .fixedFrames = true};
+const SpriteStoveSpec kShawarmaMachineStove{
+    .className = "ShawarmaMachineStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_MEAT_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE(); },
+    .unlockKeyPrefix = GC::unlockShawarmaMeatStove,
+    .tutorialLevel = 41,
+    .cookedId = "A1_3",
+    .runSeconds = 0.5f,
+    .debugLines = true,
+    .nativeSize = true};
+}  // namespace stove_kinds
