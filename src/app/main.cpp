@@ -13,6 +13,8 @@
 #include "platform/log.h"
 #include "platform/scenario.h"
 #include "scenes/gameplay_scene.h"
+#include "services/ads_utility.h"
+#include "services/custom_analytics.h"
 #include "services/local_ad_network.h"
 #include "services/local_notifications.h"
 #include "scenes/scene_registry.h"
@@ -158,8 +160,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no scene named \"%s\"\n", first.c_str());
         return 2;
     }
-    if (args.level > 0)
+    if (args.level > 0) {
+        // The menu's service start is skipped, so the ads start here with the stored consent.
+        AdsUtility::initializeMediation(CustomAnalytics::getConsentValue() == 2);
         startLevelDirect(args.level, args.job);
+    }
     else
         engine.world.loadSceneNow(first);
 

@@ -6,6 +6,7 @@
 #include "core/game_constants.h"
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "progression/power_up.h"
 #include "core/items_economy.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/localization_manager.h"
@@ -99,7 +100,9 @@ void Boosts::clickOnBoost() {
     hooks::play(hooks::Sfx::Button);
     hooks::tutorialOff();
     const BoostDesign& s = design();
-    if (isBuy) {
+    if (isBuy && runningInLevel()) {
+        // Its power-up already works in this level: taking it back would make it free.
+    } else if (isBuy) {
         unBoostItem();
     } else if (unlocked && numberOfBoostsAvailable > 0) {
         boostItem();
@@ -110,6 +113,18 @@ void Boosts::clickOnBoost() {
     } else {
         eng::debugLog(unlockReqString);
         if (boostsManager) boostsManager->showInformation(unlockReqString);
+    }
+}
+
+bool Boosts::runningInLevel() const {
+    GameManager* gm = boostsManager ? boostsManager->gameManager.get() : nullptr;
+    PowerUp* pu = gm ? gm->powerUps.get() : nullptr;
+    if (!pu) return false;
+    switch (design().boostNumber) {
+        case 1: return pu->isBurntSave;
+        case 2: return pu->isInstantCooking;
+        case 3: return pu->isHappyCustomers;
+        default: return pu->isDoubleCoins;
     }
 }
 

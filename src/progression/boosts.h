@@ -54,6 +54,8 @@ public:
     void boostItemCommon();
     void unBoostItemCommon();
     int getPriceOfBoost() const;
+    // In a level: whether this boost's power-up is already switched on.
+    bool runningInLevel() const;
 
     // The stock of this boost in the economy store.
     int stock() const;

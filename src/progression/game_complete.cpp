@@ -136,10 +136,6 @@ void GameComplete::levelCompleted() {
         if (gm->targetLKeys > 0)
             if (auto* am = achievementManager::instance()) am->completeRow(1);
     }
-    if (gm && levelCompleteText)
-        levelCompleteText->text = "Well done!\nLevel " + levelLine() + "\n+" + std::to_string(gm->_coinsEarned) +
-                                  " coins   +" + std::to_string(randomGemsToAdd) + " gems" +
-                                  (gm->targetLKeys > 0 ? "   +1 key" : "");
     if (levelCompleteDialogue) openPanel(*levelCompleteDialogue, false);
     startRoutine(countTotalCoins());
     counters();
@@ -220,15 +216,6 @@ void GameComplete::levelFailed() {
             setText(targetTextForLevelFail[0], std::to_string(progress[gm->currentTask]));
             setText(targetTextForLevelFail[1], "/" + std::to_string(target[gm->currentTask]));
         }
-        if (levelFailText) {
-            static constexpr const char* kWhat[] = {"Coins", "Dishes", "Thumbs up"};
-            std::string line;
-            if (gm->currentTask >= 0 && gm->currentTask <= 2)
-                line = std::string(kWhat[gm->currentTask]) + " " + std::to_string(progress[gm->currentTask]) + "/" +
-                       std::to_string(target[gm->currentTask]) + "\n";
-            levelFailText->text = "Level failed\nLevel " + levelLine() + "\n" + line + "+" +
-                                  std::to_string(gm->_coinsEarned) + " coins   -1 energy";
-        }
     }
     counters();
     if (eco && gm) eco->SET_GET_TOTAL_COINS_OF_GAME(gm->_coinsEarned);
@@ -255,6 +242,7 @@ void GameComplete::levelOver() {
     CustomAnalytics::logLevelFailed("bonus_level_", std::to_string(gm ? gm->gpNumber : 0));
     const int coins = gm ? gm->currentCoins : 0;
     setText(watchVideoText[1], videoLabel(coins, false));
+    setText(watchVideoTextForLevelOver, videoLabel(coins, false));
     setSideRuleIcon();
     if (auto* s = sound()) {
         s->stopMusic();
@@ -262,6 +250,7 @@ void GameComplete::levelOver() {
     }
     if (gm) {
         setText(levelText[1], "Level " + levelLine());
+        setText(levelTextForLevelOver, "Level " + levelLine());
         const int progress[] = {gm->currentCoins, gm->serveDishes, gm->thumbsUp};
         if (gm->currentTask >= 0 && gm->currentTask <= 2)
             setText(targetCoinsTextForLevelover, std::to_string(progress[gm->currentTask]));
@@ -280,9 +269,6 @@ void GameComplete::levelOver() {
     AdsUtility::showBanner(AdsUtility::kPlacementGameplay, MyBannerViewEnum::Standard);
     isFailed = false;
     setText(targetGemsTextForLevelover, std::to_string(gems));
-    if (levelOverText)
-        levelOverText->text = "Bonus level over\n" + std::to_string(coins) + " coins earned\n+" + std::to_string(gems) +
-                              " gems";
     if (levelOverDialogue) openPanel(*levelOverDialogue, true);
     if (gm) {
         gm->showGems();
@@ -391,6 +377,9 @@ void GameComplete::RewardedVideoComplete() {
     if (auto* s = sound()) s->coinsCountSound(1);
     for (auto& t : watchVideoText)
         if (t && t->gameObject().parent()) t->gameObject().parent()->setActive(false);
+    if (watchVideoTextForLevelOver && watchVideoTextForLevelOver->gameObject().parent())
+        watchVideoTextForLevelOver->gameObject().parent()->setActive(false);
+    for (auto& t : videoRewardTexts) setText(t, "+" + std::to_string(reward) + " coins");
 }
 
 eng::Routine GameComplete::countRewardOfWatchVideo(int reward) {
@@ -464,7 +453,7 @@ eng::Routine GameComplete::Load() {
 
 void GameComplete::openSocialPage() {
     if (auto* s = sound()) s->buttonSound(1);
-    if (AdsUtility::isOpenableAddress(socialPage)) eng::debugLog("GameComplete: social page " + socialPage);
+    AdsUtility::openUrl(socialPage);
 }
 
 eng::Routine GameComplete::stopGame(float seconds) {

@@ -6,8 +6,7 @@
 // The buttons lead back to the menu: to the map (next), to the map with the target screen
 // reopened (replay), or to the main screen (home).
 //
-// Every dialog widget is optional: a scene that gives only the dialogs and their summary
-// texts gets a one-glance summary written into those.
+// Every dialog widget is optional: a scene may leave any of them out.
 #include <array>
 #include <string>
 #include <vector>
@@ -25,11 +24,6 @@ public:
     eng::Ref<eng::GameObject> levelCompleteDialogue;
     eng::Ref<eng::GameObject> levelFailDialogue;
     eng::Ref<eng::GameObject> levelOverDialogue;
-    // A summary of the dialog's rewards, for scenes without the separate rows below.
-    eng::Ref<eng::Text> levelCompleteText;
-    eng::Ref<eng::Text> levelFailText;
-    eng::Ref<eng::Text> levelOverText;
-
     std::array<eng::Ref<eng::GameObject>, 4> combinationOfReward;  // coins, gems, key, combo rows
     std::vector<eng::Ref<eng::GameObject>> nextButtons;             // shown when the count-up ends
     int randomGemsToAdd = 0;
@@ -44,6 +38,11 @@ public:
     std::array<eng::Ref<eng::Text>, 2> watchVideoText;  // [0] win, [1] fail and bonus end
     std::vector<eng::Ref<eng::GameObject>> starsParticles;
     eng::Ref<eng::Text> targetCoinsTextForLevelover, targetGemsTextForLevelover;
+    // The bonus-end dialog's own level line and video label, written with levelText[1] and
+    // watchVideoText[1].
+    eng::Ref<eng::Text> levelTextForLevelOver, watchVideoTextForLevelOver;
+    // Where the fail and bonus-end dialogs show the coins a watched video paid.
+    std::vector<eng::Ref<eng::Text>> videoRewardTexts;
     bool isCompleted = false;
     bool isFailed = false;
     int number = 0;  // full thousands of a bonus level's coins

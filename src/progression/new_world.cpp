@@ -49,6 +49,8 @@ eng::Routine ActiveNewWorld::loadSelectedWorld(int index) {
     if (mainMenuUI && mainMenuUI->fillLoadingImage) mainMenuUI->fillLoadingImage->fillAmount = 0;
     hooks::play(hooks::Sfx::Sparkle);
     loading_ = false;
+    // Walking into a restaurant past the first for the first time is the unlock moment.
+    if (index > 0) unlockWorld();
 }
 
 void ActiveNewWorld::unlockWorld() {

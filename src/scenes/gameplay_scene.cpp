@@ -32,9 +32,11 @@
 #include "platform/scenario.h"
 #include "platform/ui.h"
 #include "progression/achievement_manager.h"
+#include "progression/boosts.h"
 #include "progression/game_complete.h"
 #include "progression/power_up.h"
 #include "progression/tutorial.h"
+#include "scenes/boost_panel.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/tutorial_layer.h"
 
@@ -435,13 +437,16 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // Pause and leave-level dialogs share one overlay.
     auto& pauseOverlay = overlay(root, "PauseOverlay");
-    auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {440, 300});
-    panelText(pause, "Title", {0, -96}, {400, 50}, "Paused", 40);
+    auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {700, 440});
+    panelText(pause, "Title", {0, -176}, {400, 50}, "Paused", 40);
+    // The boosts can be armed here too; they start working when play goes on.
+    BoostsManager& boosts = buildBoostRow(pause, {0, -60});
+    boosts.gameManager = &gm;
     Ref<GameObject> pauseRef(&pause);
-    button(pause, "Continue", {0, 0}, {260, 64}, "button_green", "Continue", [uiRef, pauseRef] {
+    button(pause, "Continue", {0, 84}, {260, 64}, "button_green", "Continue", [uiRef, pauseRef] {
         if (uiRef && pauseRef) uiRef->clickOnContineuButton(*pauseRef);
     });
-    button(pause, "Exit", {0, 88}, {260, 64}, "button_red", "Leave level", [uiRef] {
+    button(pause, "Exit", {0, 168}, {260, 64}, "button_red", "Leave level", [uiRef] {
         if (uiRef) uiRef->clickOnExitButton();
     });
     ui.pauseDialogue = &pause;
@@ -493,6 +498,8 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
     });
     gm.shopDialogue = &shop;
+    boosts.shop = &shop;
+    buildBoostDialogs(root, boosts);
 
     // Auto-serve: the buy dialog and the locked information.
     AutoServeCustomerBoost& as = *gm.powerUps->autoServe;
@@ -561,7 +568,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     Ref<GameComplete> resRef(&results);
     auto& resultsOverlay = overlay(root, "ResultsOverlay");
     auto addButtons = [&](GameObject& panel, bool next) {
-        float y = 130;
+        float y = 160;
         if (next)
             button(panel, "Next", {-170, y}, {150, 60}, "button_green", "Next", [resRef] {
                 if (resRef) resRef->clickOnNext();
@@ -573,16 +580,103 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
             if (resRef) resRef->clickOnHome();
         });
     };
-    auto& win = dialogPanel(resultsOverlay, "LevelCompleteDialogue", {560, 380});
-    results.levelCompleteText = &panelText(win, "Text", {0, -50}, {520, 220}, "", 30);
+    const Vec2 kResultsPanel{620, 480};
+    auto title = [&](GameObject& panel, const std::string& key) {
+        panelText(panel, "Title", {0, -196}, {520, 56}, key, 42).gameObject().addComponent<LocalizedText>();
+    };
+    auto levelLine = [&](GameObject& panel) -> Text& { return panelText(panel, "Level", {0, -150}, {400, 36}, "", 28); };
+    // A video button: its label is what the video pays, the button is the label's parent.
+    auto videoButton = [&](GameObject& panel, float y) -> Text& {
+        auto& b = button(panel, "WatchVideo", {0, y}, {320, 66}, "button_play_gems", "", [resRef] {
+            if (resRef) resRef->clickOnWatch();
+        });
+        image(node(b, "Icon", {-118, 0}, {46, 46}), "ad_video");
+        auto& t = label(node(b, "Label", {24, 0}, {240, 56}), "", 30);
+        return t;
+    };
+    auto rewardLine = [&](GameObject& panel, float y) -> Text& {
+        auto& t = panelText(panel, "VideoReward", {0, y}, {400, 34}, "", 26);
+        t.color = Color::rgb(46, 125, 50);
+        return t;
+    };
+
+    // A win: four reward tiles that pop one after the other, then the way on.
+    auto& win = dialogPanel(resultsOverlay, "LevelCompleteDialogue", kResultsPanel);
+    title(win, "Level Complete!");
+    results.levelText[0] = &levelLine(win);
+    struct Tile {
+        const char* name;
+        const char* icon;
+    };
+    const Tile tiles[] = {{"CoinsRow", "coin"}, {"GemsRow", "gem"}, {"KeyRow", "key"}, {"ComboRow", "sparkle"}};
+    Text* tileText[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        auto& tile = node(win, tiles[i].name, {-213.f + 142.f * i, -56}, {128, 116});
+        image(tile, "bubble");
+        image(node(tile, "Icon", {0, -22}, {52, 52}), tiles[i].icon);
+        tileText[i] = &label(node(tile, "Value", {0, 30}, {120, 40}), "0", 30, kInk, false);
+        results.combinationOfReward[static_cast<size_t>(i)] = &tile;
+    }
+    results.totalCoinsText = tileText[0];
+    results.gemsText = tileText[1];
+    results.keyText = tileText[2];
+    results.comboText = tileText[3];
+    results.videoRewardTexts.emplace_back(&rewardLine(win, 52));  // under the button, shown once it is gone
+    results.watchVideoText[0] = &videoButton(win, 52);
+    results.nextButtons.clear();
     addButtons(win, true);
+    for (const char* name : {"Next", "Replay", "Home"}) {
+        auto* b = win.find(name);
+        b->localPosition.y = 150;
+        b->setActive(false);
+        results.nextButtons.emplace_back(b);
+    }
+    auto& follow = button(win, "FollowUs", {0, 212}, {200, 40}, "button_grey", "", [resRef] {
+        if (resRef) resRef->openSocialPage();
+    });
+    label(node(follow, "Label", {0, 0}, {190, 36}), "Follow us", 22).gameObject().addComponent<LocalizedText>();
+    for (float x : {-250.f, 250.f}) {
+        auto& burst = node(win, "Stars", {x, -196}, {10, 10});
+        auto& p = burst.addComponent<eng::ParticleBurst>();
+        p.sprite = "star";
+        p.playOnEnable = true;
+        burst.setActive(false);
+        results.starsParticles.emplace_back(&burst);
+    }
     results.levelCompleteDialogue = &win;
-    auto& fail = dialogPanel(resultsOverlay, "LevelFailDialogue", {560, 380});
-    results.levelFailText = &panelText(fail, "Text", {0, -50}, {520, 220}, "", 30);
+
+    // A fail: the target against what was reached, the side rule that was broken.
+    auto& fail = dialogPanel(resultsOverlay, "LevelFailDialogue", kResultsPanel);
+    title(fail, "Level Failed");
+    results.levelText[1] = &levelLine(fail);
+    auto& target = node(fail, "Target", {0, -66}, {420, 90});
+    image(target, "bubble");
+    results.targetImageOnLevelFail = &image(node(target, "Icon", {-140, 0}, {60, 60}), "coin");
+    auto& reached = label(node(target, "Reached", {-20, 0}, {120, 56}), "0", 40, Color::rgb(198, 40, 40), false);
+    reached.hAlign = eng::HAlign::Right;
+    auto& goal = label(node(target, "Goal", {100, 0}, {120, 56}), "/0", 40, kInk, false);
+    goal.hAlign = eng::HAlign::Left;
+    results.targetTextForLevelFail = {&reached, &goal};
+    auto& rule = image(node(target, "SideRule", {180, 0}, {56, 56}), "");
+    rule.setEnabled(false);
+    results.sideTarget = &rule;
+    results.watchVideoText[1] = &videoButton(fail, 40);
+    results.videoRewardTexts.emplace_back(&rewardLine(fail, 90));
     addButtons(fail, false);
     results.levelFailDialogue = &fail;
-    auto& over = dialogPanel(resultsOverlay, "LevelOverDialogue", {560, 380});
-    results.levelOverText = &panelText(over, "Text", {0, -50}, {520, 220}, "", 30);
+
+    // The end of a bonus level: its coins and the gems they turned into.
+    auto& over = dialogPanel(resultsOverlay, "LevelOverDialogue", kResultsPanel);
+    title(over, "Bonus Level Over");
+    results.levelTextForLevelOver = &levelLine(over);
+    auto& earned = node(over, "Earned", {0, -66}, {420, 90});
+    image(earned, "bubble");
+    image(node(earned, "CoinIcon", {-170, 0}, {52, 52}), "coin");
+    results.targetCoinsTextForLevelover = &label(node(earned, "Coins", {-80, 0}, {120, 56}), "0", 36, kInk, false);
+    image(node(earned, "GemIcon", {50, 0}, {52, 52}), "gem");
+    results.targetGemsTextForLevelover = &label(node(earned, "Gems", {130, 0}, {120, 56}), "0", 36, kInk, false);
+    results.watchVideoTextForLevelOver = &videoButton(over, 40);
+    results.videoRewardTexts.emplace_back(&rewardLine(over, 90));
     addButtons(over, false);
     results.levelOverDialogue = &over;
 

@@ -25,9 +25,11 @@
 #include "progression/level.h"
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
+#include "scenes/boost_panel.h"
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
+#include "scenes/profile_screen.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
 #include "upgrades/plate_upgrades.h"
@@ -365,33 +367,6 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
 
 // ---------------------------------------------------------------- target and objective screens
 
-void buildBoostButton(Refs& r, Boosts& boost, std::string sprite, std::string_view statement,
-                      std::string_view unlockText, std::string_view nameKey) {
-    GameObject& o = boost.gameObject();
-    boost.changeImage = std::move(sprite);
-    boost.textForStatemt = std::string(statement);
-    boost.unlockReqString = std::string(unlockText);
-    boost.boostsManager = r.boosts;
-    auto& armed = picture(o, "Armed", "check", {34, -34}, {44, 44});
-    armed.setActive(false);
-    auto& unlocked = picture(o, "Stock", "badge", {36, 36}, {40, 40});
-    auto& st = node(unlocked, "Count", {}, {40, 40});
-    boost.textForNumberOfBoosts = &value(st, "+", 24, kWhite, 0);
-    unlocked.setActive(false);
-    label(o, "Name", nameKey, {0, 60}, {148, 28}, 19);
-    o.addComponent<eng::Button>(call(boost, [](Boosts& b) { b.clickOnBoost(); }));
-    r.boosts->boosts[static_cast<size_t>(boost.boostNumber - 1)] = &boost;
-}
-
-template <class B>
-B& addBoost(GameObject& row, float x) {
-    auto& o = node(row, "Boost", {x, 0}, {88, 88});
-    image(o, "boost_locked", true);
-    B& b = o.template addComponent<B>();
-    o.name = std::string(b.design().offerProduct);
-    return b;
-}
-
 void buildTargetScreen(GameObject& popups, Refs& r) {
     LevelManager& map = *r.map;
     auto& ov = overlay(popups, "TargetOverlay");
@@ -428,17 +403,8 @@ void buildTargetScreen(GameObject& popups, Refs& r) {
     auto& st = node(scr, "Statement", {0, 40}, {680, 60});
     map.notificationText = &text(st, "", 28);
     // Boosts.
-    auto& boosts = node(scr, "Boosts", {0, 118}, {640, 110});
-    r.boosts = &boosts.addComponent<BoostsManager>();
+    r.boosts = &buildBoostRow(scr, {0, 118});
     r.boosts->levelManager = &map;
-    buildBoostButton(r, addBoost<StoveBoost>(boosts, -228), "boost_no_burn",
-                     "This_Power_up_will_Not_let_anything_Burn", "Unlocks at level 10", "No burning");
-    buildBoostButton(r, addBoost<StoveInstantBoost>(boosts, -76), "boost_instant_cook",
-                     "This_Power_up_will_use_for_instant_cooking", "Unlocks at level 12", "Instant cook");
-    buildBoostButton(r, addBoost<CustomerBoost>(boosts, 76), "boost_no_angry",
-                     "This_Power_up_will_not_let_any_customer_get_angry", "Unlocks at level 14", "Happy guests");
-    buildBoostButton(r, addBoost<DoubleCoinsBoost>(boosts, 228), "boost_double_coins",
-                     "This_Power_up_will_give_you_double_coins", "Unlocks at level 15", "Double coins");
     // Play, and from level 3 the upgrade button beside it.
     auto& play = button(scr, "PlayButton", {0, 236}, {260, 80}, "button_green",
                         call(map, [](LevelManager& m) { m.clickOnPlayButtonOfTargetScreen(); }), "Play", 40);
@@ -506,47 +472,6 @@ void buildObjectiveScreen(GameObject& popups, Refs& r) {
     map.unlockBonusLevelDialog = &locked;
     closeCross(locked, call(map, [](LevelManager& m) {
                    if (m.unlockBonusLevelDialog) m.clickOnCrossButtonOfDialogue(*m.unlockBonusLevelDialog);
-               }));
-}
-
-void buildBoostDialogs(GameObject& popups, Refs& r) {
-    BoostsManager& bm = *r.boosts;
-    auto& ov = overlay(popups, "BoostOverlay");
-    auto& dlg = panel(ov, "BoostDialog", {620, 440});
-    label(dlg, "Heading", "Boosts", {0, -170}, {400, 60}, 40);
-    auto& st = node(dlg, "Statement", {0, -80}, {540, 90});
-    bm.textForStatment = &text(st, "", 28);
-    auto& info = node(dlg, "Price", {0, 20}, {300, 60});
-    picture(info, "Gem", "gem", {-50, 0}, {52, 52});
-    auto& pt = node(info, "Value", {30, 0}, {120, 56});
-    bm.priceText = &value(pt, "0", 40, kInk, 0);
-    bm.dialogueInformationPart = &info;
-    auto& more = node(dlg, "MoreGems", {0, 80}, {520, 40});
-    auto& mt = node(more, "Caption", {-40, 0}, {360, 40});
-    text(mt, "Gems missing:", 26, kRed);
-    auto& mv = node(more, "Value", {150, 0}, {100, 40});
-    bm.textOfInformation = &value(mv, "", 28, kRed, 0);
-    more.setActive(false);
-    bm.moreCoinsRequiredObject = &more;
-    auto ok = call(bm, [](BoostsManager& m) { m.clickOnOkButton(); });
-    bm.buyBoostButton = &button(dlg, "BuyButton", {0, 160}, {240, 80}, "button_green", ok, "Buy", 34);
-    bm.buyGemsButton = &button(dlg, "GetGemsButton", {0, 160}, {240, 80}, "button", ok, "Get gems", 30);
-    bm.getFreeButton = &button(dlg, "FreeButton", {0, 160}, {240, 80}, "button_green", ok, "Free!", 34);
-    bm.buyGemsButton->setActive(false);
-    bm.getFreeButton->setActive(false);
-    bm.bootsDialogue = &dlg;
-    closeCross(dlg, call(bm, [](BoostsManager& m) {
-                   if (m.bootsDialogue) m.clickOnCrossButtn(*m.bootsDialogue);
-               }));
-
-    auto& iov = overlay(popups, "BoostInfoOverlay");
-    auto& idlg = panel(iov, "BoostInfoDialog", {560, 300});
-    label(idlg, "Heading", "Boosts", {0, -100}, {400, 60}, 40);
-    auto& it = node(idlg, "Text", {0, 10}, {480, 100});
-    bm.informationOfunlockItem = &text(it, "", 30);
-    bm.dialogueInformation = &idlg;
-    closeCross(idlg, call(bm, [](BoostsManager& m) {
-                   if (m.dialogueInformation) m.clickOnCrossButtn(*m.dialogueInformation);
                }));
 }
 
@@ -827,11 +752,13 @@ void buildMainMenu(eng::Scene& scene) {
     popups.find("UpgradeBuyOverlay")->setAsLastSibling();
     popups.find("UpgradeInfoOverlay")->setAsLastSibling();
     buildObjectiveScreen(popups, r);
-    buildBoostDialogs(popups, r);
+    buildBoostDialogs(popups, *r.boosts);
     buildMapDialogs(popups, r);
     buildEnergyDialog(popups, r);
     buildShopDialog(popups, r);
     buildExitDialog(popups, r);
+    buildProfileScreen(popups, r.menu->gameObject());
+    buildComingUpPage(popups, r.map->gameObject());
     buildTopBar(scene, r);
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLanguageScreen(scene, *r.ui);

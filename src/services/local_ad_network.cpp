@@ -70,11 +70,12 @@ void LocalAdNetwork::initialize(bool consent, std::function<void(bool ok)> ready
 bool LocalAdNetwork::isInterstitialAvailable(int placement) const { return loadedInterstitials_.count(placement) != 0; }
 bool LocalAdNetwork::isRewardedVideoAvailable(int placement) const { return loadedRewarded_.count(placement) != 0; }
 
+// Loads before the service has started come to nothing, as with a real service.
 void LocalAdNetwork::loadInterstitial(int placement) {
-    if (settings().fill) loadedInterstitials_.insert(placement);
+    if (settings().fill && initialized_) loadedInterstitials_.insert(placement);
 }
 void LocalAdNetwork::loadRewardedVideo(int placement) {
-    if (settings().fill) loadedRewarded_.insert(placement);
+    if (settings().fill && initialized_) loadedRewarded_.insert(placement);
 }
 
 void LocalAdNetwork::showInterstitial(int placement) {
@@ -278,7 +279,7 @@ void LocalAdNetwork::showBanner(BannerView view, int placement) {
         ui::label(ui::node(s, "Text", {20, 0}, {size.x - 80, size.y - 10}),
                   view == BannerView::Configured ? "Six Kitchens: upgrade your kitchen!"
                                                  : "Six Kitchens\nsix restaurants, two hundred levels",
-                  view == BannerView::Configured ? 24.f : 28.f, kGold);
+                  view == BannerView::Configured ? 20.f : 26.f, kGold);
         strip = &s;
     }
     strip->setActive(true);

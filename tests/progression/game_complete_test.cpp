@@ -72,3 +72,25 @@ TEST(GameCompleteResults, BonusEndPaysFivePerFullThousand) {
         EXPECT_EQ(d.eco().SET_GET_TOTAL_COINS_OF_GAME(), 0);
     }
 }
+
+TEST(GameCompleteResults, TheWinDialogCountsItsRowsUpBeforeOfferingTheWayOn) {
+    LevelDriver d;
+    d.start(plainJob(), 7, 1);
+    d.gm().currentCoins = 80;
+    d.gm()._coinsEarned = 80;
+    d.gm().gameComplete->levelCompleted();
+    d.run(0.5);
+    const std::string win = "Dialogs/ResultsOverlay/LevelCompleteDialogue/";
+    auto find = [&](const std::string& path) { return d.h.engine->world.find(path); };
+    auto* next = find(win + "Next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf()) << "the way on shows once the count-up ends";
+    EXPECT_TRUE(find(win + "WatchVideo")->activeSelf());
+    d.run(3);
+    EXPECT_TRUE(next->activeSelf());
+    auto text = [&](const std::string& path) { return find(win + path)->getComponent<eng::Text>()->text; };
+    EXPECT_EQ(text("CoinsRow/Value"), "80");
+    EXPECT_EQ(text("GemsRow/Value"), "2");
+    EXPECT_EQ(text("WatchVideo/Label"), "2x Coins");
+    EXPECT_EQ(text("Level"), "7 - 1");
+}

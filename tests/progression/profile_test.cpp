@@ -180,3 +180,49 @@ TEST_F(ProfileFixture, TheTableRowCountsItsTableNumberUpOnACollect) {
     open();
     EXPECT_NE(title->text.find(table + "2"), std::string::npos) << title->text;
 }
+
+// The screen as the menu builds it: the main screen's button counts waiting rewards, the
+// screen opens from it and a row's collect button pays.
+#include "frontend/menu_fixture.h"
+
+namespace {
+struct MenuProfile : menu_test::MenuFixture {
+    eng::GameObject* find(const std::string& path) { return h.engine->world.find(path); }
+    bool shown(const std::string& path) {
+        auto* g = find(path);
+        return g && g->activeInHierarchy();
+    }
+};
+}  // namespace
+
+TEST_F(MenuProfile, TheMainScreenButtonOpensTheScreenAndACollectPays) {
+    openMenu();
+    achievementManager::instance()->completeRow(0);
+    openMenu();
+    EXPECT_TRUE(shown("MainScreen/StatsButton/Waiting"));
+    ASSERT_TRUE(h.tap("MainScreen/StatsButton"));
+    h.run(0.3);
+    const std::string row = "Popups/ProfileOverlay/ProfileDialog/Scroll/Content/Achievement0";
+    ASSERT_TRUE(shown(row + "/Collect"));
+    const int gems = ItemsEconomy::instance()->SET_GET_TOTAL_GEMS_OF_GAME();
+    ASSERT_TRUE(h.tap(row + "/Collect"));
+    h.run(1.3);
+    EXPECT_EQ(ItemsEconomy::instance()->SET_GET_TOTAL_GEMS_OF_GAME(), gems + 5);
+    EXPECT_TRUE(shown(row + "/Complete"));
+    EXPECT_FALSE(shown("MainScreen/StatsButton/Waiting"));
+    ASSERT_TRUE(h.tap("Popups/ProfileOverlay/ProfileDialog/Close"));
+    h.run(0.3);
+    EXPECT_FALSE(shown("Popups/ProfileOverlay"));
+}
+
+TEST_F(MenuProfile, TheComingUpPageOpensAndCloses) {
+    openMenu();
+    ASSERT_TRUE(h.tap("MainScreen/PlayButton"));
+    h.run(0.5);
+    ASSERT_TRUE(h.tap("LevelMap/ComingUpButton"));
+    h.run(0.3);
+    EXPECT_TRUE(shown("Popups/ComingUpOverlay/ComingUpPage"));
+    ASSERT_TRUE(h.tap("Popups/ComingUpOverlay/ComingUpPage/Close"));
+    h.run(0.3);
+    EXPECT_FALSE(shown("Popups/ComingUpOverlay"));
+}

@@ -41,7 +41,6 @@ struct ResultsTest : ::testing::Test {
         auto& dlg = root.addChild("Win");
         dlg.setActive(false);
         results->levelCompleteDialogue = &dlg;
-        results->levelCompleteText = &dlg.addComponent<eng::Text>();
         for (int i = 0; i < 4; ++i) results->combinationOfReward[static_cast<size_t>(i)] = &root.addChild("Row" + std::to_string(i));
         results->totalCoinsText = &root.addChild("Coins").addComponent<eng::Text>();
         results->gemsText = &root.addChild("Gems").addComponent<eng::Text>();
