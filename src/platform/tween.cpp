@@ -337,8 +337,9 @@ void TweenManager::killTween(uint32_t index, bool complete) {
 
 void TweenManager::freeSequence(uint32_t index) {
     auto& s = seqs_[index];
+    // A fired step's tween is already finished and its slot may belong to a newer tween.
     for (auto& st : s.steps)
-        if (st.tween != UINT32_MAX && tweens_[st.tween].used && tweens_[st.tween].inSequence)
+        if (!st.fired && st.tween != UINT32_MAX && tweens_[st.tween].used && tweens_[st.tween].inSequence)
             finishTween(st.tween, false);
     s.used = false;
     s.steps.clear();
@@ -444,7 +445,7 @@ int TweenManager::killTarget(const Object& target, bool complete) {
         if (!s.used) continue;
         bool hit = false;
         for (auto& st : s.steps)
-            if (st.tween != UINT32_MAX && tweens_[st.tween].used &&
+            if (!st.fired && st.tween != UINT32_MAX && tweens_[st.tween].used &&
                 (tweens_[st.tween].targetId == &target || tweens_[st.tween].ownerId == &target))
                 hit = true;
         if (hit) {

@@ -732,8 +732,10 @@ void buildGameplayScene(eng::Scene& scene) {
         buildKitchen(scene, *b.gm->gplays[restaurant], *b.gm, restaurant);
     fillMissingKitchenManagers(services, *b.gm);
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
-    buildTutorialLayer(tutorial, *b.gm, restaurant);
+    Tutorial& hints = buildTutorialLayer(tutorial, *b.gm, restaurant);
     buildDialogs(dialogs, results, b);
+    // The hand also points at buttons inside dialogs (the pause screen's boosts), so it draws last.
+    if (hints.hand) hints.hand->setParent(&scene.createRoot("TutorialHand"));
 }
 
 std::string gameplaySceneName(int restaurant) {

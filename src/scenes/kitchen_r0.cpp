@@ -297,14 +297,14 @@ void buildRestaurant0(GameObject& root, GameManager& gm) {
     for (int i = 0; i < kStations; ++i) {
         const std::string n = std::to_string(i + 1);
         auto& ps = buildStove<PattyStove>(k, stoves, "PattyStove" + n, {kPattyX[i], kStoveY}, i, "stove_grill");
-        k.stoves->pattyStove.push_back(Ref<Stove>(&ps));
+        k.stoves->pattyStove.push_back(Ref<PattyStove>(&ps));
         auto& fs = buildStove<FishStove>(k, stoves, "FishStove" + n, {kFishX[i], kStoveY}, i, "stove_base");
         // The fryer shows once the stove is open.
         auto& fryer = sprite(fs.gameObject(), "Fryer", "stove_fryer", {kFishX[i], kStoveY});
         fryer.setSiblingIndex(0);
         fryer.setActive(i == 0);
         fs.byDelfaultStove = Ref<GameObject>(&fryer);
-        k.stoves->fishStove.push_back(Ref<Stove>(&fs));
+        k.stoves->fishStove.push_back(Ref<FishStove>(&fs));
         if (i == 0) firstPattyStove = &ps, firstFishStove = &fs;
     }
 

@@ -208,7 +208,7 @@ void buildRig(eng::Scene& s, Rig& rig, int level) {
     timer.setActive(false);
     stove.timer = eng::Ref<eng::GameObject>(&timer);
     stove.scaleOfItem = 1;
-    sm.stovesFor(ItemKind{})->push_back(eng::Ref<Stove>(&stove));
+    sm.addStove(stove);
 
     auto& to = root.addChild("Tray");
     to.addComponent<eng::Image>("tray", true);

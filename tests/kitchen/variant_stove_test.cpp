@@ -74,7 +74,7 @@ struct StoveRig : ::testing::Test {
             st.timer = eng::Ref<eng::GameObject>(&timer);
             st.scaleOfItem = 1;
             if (configure) configure(st, so);
-            sm.stovesFor(ItemKind{})->push_back(eng::Ref<Stove>(&st));
+            sm.addStove(st);
 
             auto& to = root.addChild("Tray");
             to.addComponent<eng::Image>("raw", true);
@@ -387,6 +387,54 @@ TEST_F(StoveRig, DosaWithoutSpreadFramesStillSpreadsForItsTime) {
     EXPECT_FALSE(food()->isCooked);
     at(1.85 + s.cookingTime() + 0.05);
     EXPECT_TRUE(food()->isCooked);
+}
+
+// ---- the dispatcher's kinds
+
+template <class S>
+Stove& addKind(eng::GameObject& root, StoveManager& sm) {
+    auto& st = root.addChild(std::string(typeid(S).name())).addComponent<S>();
+    EXPECT_TRUE(sm.addStove(st));
+    return st;
+}
+
+template <class I>
+Stove* onlyStoveFor(StoveManager& sm) {
+    std::vector<Stove*> found;
+    EXPECT_TRUE(sm.stovesFor(I{}, found));
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
+TEST_F(StoveRig, EachItemKindIsOfferedToItsOwnStoveClass) {
+    build<PattyStove, Patty>(2);
+    auto& sm = *gm->stoveManager;
+    auto& root = h.scene().createRoot("Kinds");
+#define SK_KIND(S, I)                                \
+    {                                                \
+        Stove& added = addKind<S>(root, sm);         \
+        EXPECT_EQ(onlyStoveFor<I>(sm), &added) << #S; \
+    }
+    sm.pattyStove.clear();
+    SK_KIND(PattyStove, Patty)
+    SK_KIND(FishStove, Fish)
+    SK_KIND(Chinies_Rice_Stove, ChiniesRice)
+    SK_KIND(ShashlikStove, Shashlik)
+    SK_KIND(BhajiStove, Bhaji)
+    SK_KIND(PooriStove, Poori)
+    SK_KIND(DosaStove, Dosa)
+    SK_KIND(PrathaStove, Pratha)
+    SK_KIND(KababStove, Kabab)
+    SK_KIND(RiceCookerStove, MandiRice)
+    SK_KIND(MandiMeatStove, MandiMeat)
+    SK_KIND(JalaibiStove, Jalaibi)
+    SK_KIND(ShawarmaStove, ShawarmaBread)
+    SK_KIND(ShawarmaMachineStove, ShawarmaMeat)
+    SK_KIND(TemporaRiceCookerStove, TemporaRice)
+    SK_KIND(TemporaMeatStove, TemporaMeat)
+    SK_KIND(NoodlesStove, SkewerNoodles)
+    SK_KIND(SkewerMeatStove, SkewerMeat)
+#undef SK_KIND
+    EXPECT_EQ(sm.allStoves().size(), 18u);
 }
 
 // ---- a reset stops every countdown of the stove

@@ -156,3 +156,26 @@ TEST_F(TweenFixture, HandleOfAFinishedTweenIsInert) {
     t.kill();
     EXPECT_TRUE(fresh.isActive());
 }
+
+// A sequence's finished step gives its tween slot back; a later tween in that slot belongs
+// to someone else: it must outlive the first sequence's end, and killing its target must not
+// end the first sequence.
+TEST_F(TweenFixture, FinishedStepsOfASequenceLeaveReusedSlotsAlone) {
+    auto& other = h.scene().createRoot("Other");
+    tween::sequence()
+        .append(tween::scale(obj, 2.f, 0.1f).setEase(Ease::Linear))
+        .append(tween::scale(obj, 3.f, 0.5f).setEase(Ease::Linear));
+    h.step(12);  // the first step is over, its slot free again
+    tween::sequence().append(tween::scale(other, 5.f, 1.0f).setEase(Ease::Linear));
+    h.step(48);  // the first sequence ended at frame 36
+    EXPECT_FLOAT_EQ(obj.localScale.x, 3.f);
+    EXPECT_NEAR(other.localScale.x, 1 + 4 * 48 / 60.f, 0.1f) << "the newer tween runs on";
+
+    Sequence a = tween::sequence()
+                     .append(tween::scale(obj, 1.f, 0.1f).setEase(Ease::Linear))
+                     .append(tween::scale(obj, 2.f, 0.5f).setEase(Ease::Linear));
+    h.step(12);
+    tween::scale(other, 9.f, 1.0f);  // takes the slot of the first step
+    tween::kill(other);
+    EXPECT_TRUE(a.isActive()) << "killing the other object leaves this sequence alone";
+}

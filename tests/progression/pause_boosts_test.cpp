@@ -5,6 +5,7 @@
 #include "core/level_driver.h"
 #include "progression/boosts.h"
 #include "progression/power_up.h"
+#include "progression/tutorial.h"
 
 using namespace level_test;
 
@@ -103,4 +104,31 @@ TEST(PauseBoosts, BuyingOneReturnsToThePauseScreen) {
             EXPECT_EQ(rig.d.pref("isAutoOnOfStove"), 0) << c.name;
         }
     }
+}
+
+TEST(PauseBoosts, AFirstUnlockedBoostIsPointedAtOverThePauseScreen) {
+    LevelDriver d;
+    d.h.step();
+    eng::prefs().setInt("LevelNumber10", 1);
+    Job j;
+    j.coins = 100;
+    j.customerTime = 600;
+    j.customers.assign(3, {"A1"});
+    d.start(j, 12);
+    ASSERT_TRUE(d.tap("GamePlayUI/PauseButton"));
+    d.step(20);
+    auto* t = Tutorial::instance();
+    ASSERT_NE(t, nullptr);
+    auto* button = d.h.engine->world.find(kNoBurn);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(t->handTarget(), button);
+    EXPECT_EQ(d.pref("noBurnStoveBoostFirstUse"), 1);
+    // Drawn after the dialogs, so it is seen over the pause screen.
+    auto& roots = d.h.scene().roots();
+    size_t hand = 0, dialogs = 0;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        if (roots[i]->name == "TutorialHand") hand = i;
+        if (roots[i]->name == "Dialogs") dialogs = i;
+    }
+    EXPECT_GT(hand, dialogs);
 }

@@ -9,63 +9,70 @@
 namespace {
 constexpr float kCoverTilt = -20;  // degrees
 
-using Array = std::vector<eng::Ref<Stove>> StoveManager::*;
-struct KindRow {
-    bool (*is)(const CookingItem&);
-    Array stoves;
-};
-template <class Kind>
-bool isKind(const CookingItem& item) {
-    return dynamic_cast<const Kind*>(&item) != nullptr;
+template <class S>
+void collect(const std::vector<eng::Ref<S>>& array, std::vector<Stove*>& out) {
+    for (auto& s : array)
+        if (s) out.push_back(s.get());
 }
-
-// The order in which a copy's kind is tested.
-const KindRow kKinds[] = {
-    {isKind<Fish>, &StoveManager::fishStove},
-    {isKind<Patty>, &StoveManager::pattyStove},
-    {isKind<ChiniesRice>, &StoveManager::chinies_Rice_Stove},
-    {isKind<Shashlik>, &StoveManager::shashlikStove},
-    {isKind<Bhaji>, &StoveManager::bhajiStoves},
-    {isKind<Poori>, &StoveManager::pooriStoves},
-    {isKind<Dosa>, &StoveManager::dosaStoves},
-    {isKind<Pratha>, &StoveManager::prathaStoves},
-    {isKind<Kabab>, &StoveManager::kababStoves},
-    {isKind<MandiRice>, &StoveManager::riceCookerStove},
-    {isKind<MandiMeat>, &StoveManager::mandiMeatStove},
-    {isKind<Jalaibi>, &StoveManager::jalaibiStoves},
-    {isKind<ShawarmaBread>, &StoveManager::shawarmaStoves},
-    {isKind<ShawarmaMeat>, &StoveManager::shawarmaMachineStoves},
-    {isKind<TemporaRice>, &StoveManager::temporaRiceCookerStove},
-    {isKind<TemporaMeat>, &StoveManager::temporaMeatStove},
-    {isKind<SkewerNoodles>, &StoveManager::skewerNoodlesStoves},
-    {isKind<SkewerMeat>, &StoveManager::skewerMeatStoves},
-};
-
-// The order in which upgradeStoves visits the kinds.
-const Array kUpgradeOrder[] = {
-    &StoveManager::fishStove,          &StoveManager::pattyStove,
-    &StoveManager::shashlikStove,      &StoveManager::chinies_Rice_Stove,
-    &StoveManager::dosaStoves,         &StoveManager::pooriStoves,
-    &StoveManager::bhajiStoves,        &StoveManager::kababStoves,
-    &StoveManager::riceCookerStove,    &StoveManager::mandiMeatStove,
-    &StoveManager::jalaibiStoves,      &StoveManager::prathaStoves,
-    &StoveManager::shawarmaStoves,     &StoveManager::shawarmaMachineStoves,
-    &StoveManager::temporaMeatStove,   &StoveManager::temporaRiceCookerStove,
-    &StoveManager::skewerNoodlesStoves, &StoveManager::skewerMeatStoves,
-};
+template <class S>
+bool addTo(std::vector<eng::Ref<S>>& array, Stove& stove) {
+    auto* typed = dynamic_cast<S*>(&stove);
+    if (!typed) return false;
+    array.push_back(eng::Ref<S>(typed));
+    return true;
+}
 }  // namespace
 
-std::vector<eng::Ref<Stove>>* StoveManager::stovesFor(const CookingItem& item) {
-    for (const auto& row : kKinds)
-        if (row.is(item)) return &(this->*row.stoves);
-    return nullptr;
+// X(item class, array): the 18 kinds, in the order a copy's kind is tested.
+#define SK_STOVE_ROWS(X)                 \
+    X(Fish, fishStove)                   \
+    X(Patty, pattyStove)                 \
+    X(ChiniesRice, chinies_Rice_Stove)   \
+    X(Shashlik, shashlikStove)           \
+    X(Bhaji, bhajiStoves)                \
+    X(Poori, pooriStoves)                \
+    X(Dosa, dosaStoves)                  \
+    X(Pratha, prathaStoves)              \
+    X(Kabab, kababStoves)                \
+    X(MandiRice, riceCookerStove)        \
+    X(MandiMeat, mandiMeatStove)         \
+    X(Jalaibi, jalaibiStoves)            \
+    X(ShawarmaBread, shawarmaStoves)     \
+    X(ShawarmaMeat, shawarmaMachineStoves) \
+    X(TemporaRice, temporaRiceCookerStove) \
+    X(TemporaMeat, temporaMeatStove)     \
+    X(SkewerNoodles, skewerNoodlesStoves) \
+    X(SkewerMeat, skewerMeatStoves)
+
+bool StoveManager::stovesFor(const CookingItem& item, std::vector<Stove*>& out) const {
+#define SK_TRY_ROW(Item, array)                        \
+    if (dynamic_cast<const Item*>(&item) != nullptr) { \
+        collect(array, out);                           \
+        return true;                                   \
+    }
+    SK_STOVE_ROWS(SK_TRY_ROW)
+#undef SK_TRY_ROW
+    return false;
+}
+
+bool StoveManager::addStove(Stove& stove) {
+#define SK_ADD_ROW(Item, array) \
+    if (addTo(array, stove)) return true;
+    SK_STOVE_ROWS(SK_ADD_ROW)
+#undef SK_ADD_ROW
+    return false;
 }
 
 std::vector<Stove*> StoveManager::allStoves() const {
+    // The order in which upgradeStoves visits the kinds.
     std::vector<Stove*> out;
-    for (auto array : kUpgradeOrder)
-        for (auto& s : this->*array)
-            if (s) out.push_back(s.get());
+    collect(fishStove, out), collect(pattyStove, out), collect(shashlikStove, out);
+    collect(chinies_Rice_Stove, out), collect(dosaStoves, out), collect(pooriStoves, out);
+    collect(bhajiStoves, out), collect(kababStoves, out), collect(riceCookerStove, out);
+    collect(mandiMeatStove, out), collect(jalaibiStoves, out), collect(prathaStoves, out);
+    collect(shawarmaStoves, out), collect(shawarmaMachineStoves, out);
+    collect(temporaMeatStove, out), collect(temporaRiceCookerStove, out);
+    collect(skewerNoodlesStoves, out), collect(skewerMeatStoves, out);
     return out;
 }
 
@@ -74,8 +81,8 @@ int StoveManager::levelNumber() const { return gameManager ? gameManager->curren
 void StoveManager::placeItemOnStove(eng::GameObject& item) {
     eng::debugLog("placeedItem stove Called");
     auto* copy = item.getComponent<CookingItem>();
-    auto* stoves = copy ? stovesFor(*copy) : nullptr;
-    if (!stoves) {
+    std::vector<Stove*> stoves;
+    if (!copy || !stovesFor(*copy, stoves)) {
         eng::destroy(&item);
         return;
     }
@@ -83,9 +90,9 @@ void StoveManager::placeItemOnStove(eng::GameObject& item) {
     if (dynamic_cast<TemporaMeat*>(copy)) eng::debugLog("placeedItem TemporaMeatStove Called");
     Stove* taken = nullptr;
     if (!copy->isCooked && !copy->isBurnt)
-        for (auto& s : *stoves)
-            if (s && s->isFree && !s->isLocked) {
-                taken = s.get();
+        for (auto* s : stoves)
+            if (s->isFree && !s->isLocked) {
+                taken = s;
                 break;
             }
     if (!taken) {
