@@ -782,6 +782,12 @@ LevelManager* activeMap() {
 }  // namespace
 
 void addMenuProbes(eng::ScenarioRunner& runner) {
+    // The energy countdown as the energy dialog shows it (" : 9:59", " : ---"), "none" off the menu.
+    runner.addProbe("energy.countdown", [] {
+        auto* root = eng::Engine::exists() ? eng::world().activeScene().find("MenuController") : nullptr;
+        auto* eh = root ? root->getComponent<EnergyHandler>() : nullptr;
+        return eh && eh->textForEnergyRefillTimer ? eh->textForEnergyRefillTimer->text : std::string("none");
+    });
     runner.addProbe("menu.screen", [] {
         auto* map = activeMap();
         if (!map) return std::string("none");
