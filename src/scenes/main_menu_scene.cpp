@@ -26,6 +26,7 @@
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
 #include "scenes/boost_panel.h"
+#include "scenes/daily_features.h"
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
@@ -760,6 +761,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildProfileScreen(popups, r.menu->gameObject());
     buildComingUpPage(popups, r.map->gameObject());
     buildTopBar(scene, r);
+    buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLanguageScreen(scene, *r.ui);
     buildLoading(scene, r);
