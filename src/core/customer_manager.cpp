@@ -182,7 +182,7 @@ void CustomerManager::autoServePowerUpisActive() {
 void CustomerManager::customerIsAngry(int sideRuleNumber) {
     if (gameManager) gameManager->setSideTargetStatus(sideRuleNumber);
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.angry_customers += 1;
+        countOne(am->data.statistics.angry_customers);
         am->saveData();
     }
     if (!bonusLevelIsOn() || !gameManager) return;

@@ -29,7 +29,7 @@ void GameManager::start() {
         }
     eng::prefs().setInt(GameConstants::isLevelCompleted, 0);
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.levels_tried += 1;
+        countOne(am->data.statistics.levels_tried);
         am->saveData();
     }
     AdsUtility::hideBanner(MyBannerViewEnum::Standard);
@@ -192,7 +192,7 @@ void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bo
             if (!isAngery) {
                 thumbsUp += 1;
                 if (auto* am = achievementManager::instance()) {
-                    am->data.statistics.customer_likes += 1;
+                    countOne(am->data.statistics.customer_likes);
                     am->saveData();
                 }
             }

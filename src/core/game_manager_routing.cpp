@@ -155,7 +155,7 @@ void GameManager::activePowerUp(int powerUpNumber) {
     }
     if (!counter.empty()) {
         if (auto* am = achievementManager::instance()) {
-            am->data.statistics.boosts_used += 1;
+            countOne(am->data.statistics.boosts_used);
             am->saveData();
         }
         eng::prefs().setInt(counter, eng::prefs().getInt(counter, 0) + 1);

@@ -3,6 +3,7 @@
 // document, "CookingAchievements.json" in the data folder. On the first start the built-in
 // seed "CookingAchievements" is copied there; afterwards the file is the only source. Writers
 // change `instance()->data` directly and then call saveData().
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct Player_Stat {
     int customer_likes = 0;
     bool operator==(const Player_Stat&) const = default;
 };
+
+// Lifetime counters stop at the largest int instead of wrapping (the document can be edited).
+inline void countOne(int& counter) {
+    if (counter < INT_MAX) ++counter;
+}
 
 struct Player_Data {
     Player_Stat statistics;

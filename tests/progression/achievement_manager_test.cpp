@@ -196,3 +196,17 @@ TEST_F(AchievementFixture, AnExistingDocumentIsNeverReplacedByTheSeed) {
     ASSERT_TRUE(after);
     EXPECT_EQ(eng::json::getInt((*after)["statistics"], "customer_served", 0), 77);
 }
+
+// Hostile numbers in an edited document: a stage at the largest int is pulled into its row.
+TEST_F(AchievementFixture, AStageAtTheLargestIntIsPulledIntoItsRow) {
+    Player_Data saved;
+    saved.achievements.resize(achievementManager::kAchievementCount);
+    saved.achievements[5].stage = INT_MAX;
+    saved.statistics.levels_tried = INT_MAX;
+    eng::Json j = saved;
+    ASSERT_TRUE(eng::files::writeAtomic(achievementManager::path(), j.dump()));
+    auto& m = start();
+    EXPECT_EQ(m.data.achievements[5].stage, achievementManager::kStagesPerRow - 1);
+    countOne(m.data.statistics.levels_tried);
+    EXPECT_EQ(m.data.statistics.levels_tried, INT_MAX);
+}

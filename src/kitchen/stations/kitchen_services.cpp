@@ -91,7 +91,7 @@ void offTutorial() {
 void countBurntItem() {
     ++trace().burntItems;
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.items_burned += 1;
+        countOne(am->data.statistics.items_burned);
         am->saveData();
     }
 }
