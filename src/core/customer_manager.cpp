@@ -183,7 +183,7 @@ void CustomerManager::customerIsAngry(int sideRuleNumber) {
     if (gameManager) gameManager->setSideTargetStatus(sideRuleNumber);
     if (auto* am = achievementManager::instance()) {
         countOne(am->data.statistics.angry_customers);
-        am->saveData();
+        am->recordChange();
     }
     if (!bonusLevelIsOn() || !gameManager) return;
     angryCustomerCounter = gameManager->bonusLevelStrike(gameManager->angryCustomerUI.get(), angryCustomerCounter,

@@ -37,6 +37,8 @@ void GameManager::start() {
 }
 
 void GameManager::onDisable() {
+    // Leaving the level: the play counts kept in memory reach the file.
+    if (auto* am = achievementManager::instance()) am->saveIfChanged();
     AdsUtility::hideBanner(MyBannerViewEnum::Standard);
     AdsUtility::hideBanner(MyBannerViewEnum::Large);
 }
@@ -193,7 +195,7 @@ void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bo
                 thumbsUp += 1;
                 if (auto* am = achievementManager::instance()) {
                     countOne(am->data.statistics.customer_likes);
-                    am->saveData();
+                    am->recordChange();
                 }
             }
             if (uiManager) uiManager->updateTargetedBar(thumbsUp);

@@ -156,7 +156,7 @@ void GameManager::activePowerUp(int powerUpNumber) {
     if (!counter.empty()) {
         if (auto* am = achievementManager::instance()) {
             countOne(am->data.statistics.boosts_used);
-            am->saveData();
+            am->recordChange();
         }
         eng::prefs().setInt(counter, eng::prefs().getInt(counter, 0) + 1);
     }

@@ -119,7 +119,24 @@ std::string achievementManager::path() { return eng::files::dataPath(kFileName);
 
 void achievementManager::awake() {
     registered_ = eng::SingleInstance<achievementManager>::claim(*this);
-    if (registered_) getLatestData();
+    if (!registered_) return;
+    getLatestData();
+    if (eng::Engine::exists())
+        backgroundHandler_ = eng::Engine::get().addBackgroundHandler([self = eng::Ref<achievementManager>(this)] {
+            if (self) self->saveIfChanged();
+        });
+}
+
+void achievementManager::onDestroy() {
+    if (!registered_) return;
+    if (eng::Engine::exists()) eng::Engine::get().removeBackgroundHandler(backgroundHandler_);
+    saveIfChanged();
+}
+
+void achievementManager::recordChange() { savePending_ = true; }
+
+void achievementManager::saveIfChanged() {
+    if (savePending_) saveData();
 }
 
 void achievementManager::getLatestData() {

@@ -80,11 +80,20 @@ public:
     std::string dataAsJson;  // the text last loaded
 
     void awake() override;
+    // Quitting writes what is only in memory.
+    void onDestroy() override;
     bool wantsUpdate() const override { return false; }
 
     // Writes `data` to the file, replacing it atomically. A failure is logged; play goes on.
     // While saves are held, the write waits for the last hold to end.
     void saveData();
+    // For the counts that change during play (served, liked and angry customers, burnt items,
+    // boosts): the record in memory is current, and the file is written at the moments that
+    // matter (a level's end, leaving the level, going to the background, quitting), so a
+    // crash loses at most the level being played.
+    void recordChange();
+    // Writes the record if it changed since it was last written.
+    void saveIfChanged();
     // Holds saves for a scope: one write at its end for many changes, made after whatever the
     // scope commits elsewhere.
     class SaveHold {
@@ -118,6 +127,7 @@ private:
     // can address every row and stage by position.
     bool adopt(std::string_view text, std::string_view what);
     bool registered_ = false;
+    int backgroundHandler_ = 0;
     int holds_ = 0;
     bool savePending_ = false;
 };

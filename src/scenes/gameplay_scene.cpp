@@ -39,6 +39,8 @@
 #include "progression/tutorial.h"
 #include "scenes/boost_panel.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/shop_builder.h"
+#include "scenes/scene_parts.h"
 #include "scenes/tutorial_layer.h"
 
 using eng::Color;
@@ -47,6 +49,7 @@ using eng::Image;
 using eng::Ref;
 using eng::Text;
 using eng::Vec2;
+using namespace scene_parts;
 
 namespace {
 
@@ -81,17 +84,6 @@ const Color kWhite{1, 1, 1, 1};
 
 // ---------------------------------------------------------------- building helpers
 
-GameObject& node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size = {0, 0}) {
-    auto& g = parent.addChild(name);
-    g.localPosition = pos;
-    g.size = size;
-    return g;
-}
-
-Image& image(GameObject& g, const std::string& sprite, bool takesTaps = false) {
-    return g.addComponent<Image>(sprite, takesTaps);
-}
-
 Text& label(GameObject& g, const std::string& text, float size, Color color = kWhite, bool outline = true) {
     auto& t = g.addComponent<Text>(text, size);
     t.color = color;
@@ -119,13 +111,6 @@ GameObject& dialogPanel(GameObject& overlay, const std::string& name, Vec2 size)
     image(panel, "panel");
     panel.setActive(false);
     return panel;
-}
-
-GameObject& overlay(GameObject& root, const std::string& name) {
-    auto& o = node(root, name, {eng::kDesignWidth / 2, eng::kDesignHeight / 2}, {eng::kDesignWidth, eng::kDesignHeight});
-    image(o, "dim", true);
-    o.setActive(false);
-    return o;
 }
 
 Text& panelText(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize) {
@@ -489,17 +474,18 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     });
     gm.warningDialogue = &warning;
 
-    // The in-level shop: what it sells comes with the shop.
-    auto& shopOverlay = overlay(root, "ShopOverlay");
-    auto& shop = dialogPanel(shopOverlay, "ShopDialogue", {520, 340});
-    shop.addComponent<Shop>();
-    panelText(shop, "Title", {0, -120}, {480, 50}, "Shop", 40);
-    panelText(shop, "Text", {0, -20}, {460, 110}, "Not enough gems.", 28);
-    button(shop, "Cross", {230, -140}, {56, 56}, "cross", "", [gmRef] {
+    // The in-level shop, and the why-ads dialog it owns.
+    shop_builder::Placement shopPlace;
+    shopPlace.dialogs = &root;
+    shopPlace.gameManager = &gm;
+    shopPlace.dialogName = "ShopDialogue";
+    shopPlace.onClose = [gmRef](GameObject&) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
-    });
-    gm.shopDialogue = &shop;
-    boosts.shop = &shop;
+    };
+    Shop& shop = shop_builder::buildShop(shopPlace);
+    shop_builder::buildWhyAdsDialog(root, shop);
+    gm.shopDialogue = &shop.gameObject();
+    boosts.shop = &shop.gameObject();
     buildBoostDialogs(root, boosts);
 
     // Auto-serve: the buy dialog and the locked information.
@@ -735,6 +721,10 @@ void buildGameplayScene(eng::Scene& scene) {
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
     Tutorial& hints = buildTutorialLayer(tutorial, *b.gm, restaurant);
     buildDialogs(dialogs, results, b);
+    // Offer pop-ups over the results; the offer button shows once a level has ended.
+    auto& popups = scene.createRoot("OfferPopups");
+    if (auto* shop = b.gm->shopDialogue ? b.gm->shopDialogue->getComponent<Shop>() : nullptr)
+        shop_builder::buildOfferPacks(*b.gm->offerPackMAnager, popups, *shop, popups, {1200, 140});
     // The hand also points at buttons inside dialogs (the pause screen's boosts), so it draws last.
     if (hints.hand) hints.hand->setParent(&scene.createRoot("TutorialHand"));
 }

@@ -179,6 +179,28 @@ TEST_F(AchievementFixture, ALaterStoreDestroysItself) {
     EXPECT_EQ(first.data.statistics.boosts_used, 2);
 }
 
+// Counts that change during play stay in memory until a moment that matters, then reach the
+// file: going to the background, and the record's end when the game quits.
+TEST_F(AchievementFixture, PlayCountsAreWrittenAtTheBackgroundAndAtQuitNotAtEachChange) {
+    auto& m = start();
+    auto burntOnFile = [] {
+        auto parsed = eng::json::parse(eng::files::readText(achievementManager::path()), "file");
+        return parsed ? Player_Data(*parsed).statistics.items_burned : -1;
+    };
+    m.data.statistics.items_burned += 1;
+    m.recordChange();
+    EXPECT_EQ(burntOnFile(), 0) << "not written at the change";
+    EXPECT_EQ(m.data.statistics.items_burned, 1) << "but current in memory";
+    h.engine->enterBackground();
+    EXPECT_EQ(burntOnFile(), 1);
+
+    m.data.statistics.items_burned += 1;
+    m.recordChange();
+    eng::destroy(&m.gameObject());
+    h.step();
+    EXPECT_EQ(burntOnFile(), 2);
+}
+
 // A preference store that lost the "seeded" flag (corrupt, emptied) leaves the document alone.
 TEST_F(AchievementFixture, AnExistingDocumentIsNeverReplacedByTheSeed) {
     Player_Data saved;
