@@ -150,6 +150,10 @@ int main(int argc, char** argv) {
     opts.seed = args.seed;
     opts.drawEveryFrame = args.script.empty();  // scripts draw only for their screenshots
     eng::Engine engine(opts);
+    if (!engine.startupError().empty()) {
+        std::fprintf(stderr, "%s\n", engine.startupError().c_str());
+        return 3;
+    }
     if (args.adSeconds >= 0) {
         LocalAdNetwork::settings().videoSeconds = args.adSeconds;
         LocalAdNetwork::settings().closeDelaySeconds = std::min(args.adSeconds, LocalAdNetwork::settings().closeDelaySeconds);

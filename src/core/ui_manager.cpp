@@ -51,7 +51,18 @@ void UiMAnager::update() {
     openDialogAndPause(*energyDialogue);
 }
 
+// Ends the animations of both dialogs without their completions, so that a late one never
+// pauses a running level or hides a dialog opened after it.
+void UiMAnager::settleDialogs() {
+    for (eng::GameObject* d : {pauseDialogue.get(), energyDialogue.get()})
+        if (d) eng::tween::kill(*d, false);
+}
+
 void UiMAnager::openDialogAndPause(eng::GameObject& dialog) {
+    settleDialogs();
+    // Only this one stays: a dialog caught closing would otherwise stay up, dead.
+    for (eng::GameObject* d : {pauseDialogue.get(), energyDialogue.get()})
+        if (d && d != &dialog) d->setActive(false);
     dialog::show(dialog);
     dialog::open(dialog, [] { pauseGame(); });
 }
@@ -70,7 +81,8 @@ void UiMAnager::clickOnPauseButton() {
 }
 
 void UiMAnager::clickOnContineuButton(eng::GameObject& dialog) {
-    if (!isEscapedPressed) return;
+    if (!isEscapedPressed || !dialog.activeInHierarchy()) return;
+    settleDialogs();
     if (gameManager && gameManager->gamePlayUI) gameManager->gamePlayUI->setActive(true);
     if (auto* s = sound()) {
         s->buttonSound(1);
@@ -95,7 +107,8 @@ void UiMAnager::clickOnContineuButton(eng::GameObject& dialog) {
 }
 
 void UiMAnager::clickOnExitButton() {
-    if (!pauseDialogue || leaving_) return;
+    if (!pauseDialogue || leaving_ || !isEscapedPressed) return;
+    settleDialogs();
     CustomAnalytics::logDesignEvent("exit_from_pause");
     if (auto* s = sound()) s->buttonSound(1);
     resumeGame();

@@ -60,6 +60,7 @@ public:
     static void resumeGame();
 
 private:
+    void settleDialogs();
     void openDialogAndPause(eng::GameObject& dialog);
     std::shared_ptr<eng::AsyncLoad> load_;
     bool leaving_ = false;

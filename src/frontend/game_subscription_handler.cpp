@@ -63,8 +63,10 @@ int64_t GameSubscriptionHandler::storedPaymentTime() {
     return 0;
 }
 
-void GameSubscriptionHandler::initializeSubscription() {
-    const int64_t elapsed = saturatingSub(nowMillis(), storedPaymentTime());
+void GameSubscriptionHandler::initializeSubscription() { startCountdown(nowMillis()); }
+
+void GameSubscriptionHandler::startCountdown(int64_t now) {
+    const int64_t elapsed = saturatingSub(now, storedPaymentTime());
     // A clock set back makes elapsed negative and the wait longer than a day.
     const int64_t left = saturatingSub(requiredDifference, std::min(requiredDifference, elapsed));
     diffrenceInMiliSeconds = left;
@@ -136,10 +138,12 @@ void GameSubscriptionHandler::addCoins(int coins) {
 }
 
 void GameSubscriptionHandler::SubscriptionDelayStartOver() {
-    eng::prefs().setString(GC::subscriptionInMiliSecondsToStore, std::to_string(nowMillis()));
+    // One reading of the clock for the stamp and the countdown, so a payment shows 24:00:00.
+    const int64_t now = nowMillis();
+    eng::prefs().setString(GC::subscriptionInMiliSecondsToStore, std::to_string(now));
     LocalNotifications::SchedulewithCallBack(24, kAppProductName, "You Subscription Reward is Ready to be Collected.",
                                              false);
-    initializeSubscription();
+    startCountdown(now);
 }
 
 void GameSubscriptionHandler::clickOnSubscriptionButton() {

@@ -61,6 +61,7 @@ public:
 
 private:
     eng::Routine TimerRunning();
+    void startCountdown(int64_t now);
     void pay();
     void showCountdownText();
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/sound_manager.h"
+#include "frontend/game_subscription_handler.h"
 #include "frontend/offer_pack_manager.h"
+#include "frontend/spin_wheel.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
@@ -31,6 +33,8 @@ void play(Sfx sound, float v) {
         case Sfx::CoinsCount: s->coinsCountSound(v); break;
         case Sfx::LevelComplete: s->levelCompleteSound(v); break;
         case Sfx::LevelFail: s->levelFailSound(v); break;
+        case Sfx::Spinning: s->spiningSound(v); break;
+        case Sfx::SpinStopped: s->spinStopedSound(v); break;
     }
 }
 
@@ -60,13 +64,11 @@ void initializeAds(bool consent) {
 }
 
 void initializeSpin() {
-    if (!eng::Engine::exists()) return;
-    eng::debugLog("daily spin: initialise");
+    if (auto* wheel = SpinWheel::spinWheel()) wheel->initializeSpin();
 }
 
 void initializeDailyReward() {
-    if (!eng::Engine::exists()) return;
-    eng::debugLog("daily reward: start the countdown");
+    if (auto* reward = GameSubscriptionHandler::instance()) reward->initializeSubscription();
 }
 
 namespace {

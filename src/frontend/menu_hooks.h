@@ -25,6 +25,8 @@ enum class Sfx {
     CoinsCount,
     LevelComplete,
     LevelFail,
+    Spinning,
+    SpinStopped,
 };
 void play(Sfx sound, float volume = 1);
 enum class Music { MainMenu, LevelSelection };

@@ -119,6 +119,19 @@ void World::loadSceneNow(const std::string& name) {
                       asyncLoads_.end());
 }
 
+void World::destroyAll() {
+    for (Scene* s : {active_.get(), persistent_.get()})
+        if (s)
+            for (auto& r : s->roots_)
+                if (!r->destroyRequested_) {
+                    r->destroyRequested_ = true;
+                    runDestroyLifecycle(*r);
+                }
+    // Whatever those destroy steps asked to destroy has had its step already.
+    destroyRefs_.clear();
+    destroyComponentRefs_.clear();
+}
+
 void World::applyPendingLoad() {
     if (pendingLoad_.empty()) return;
     std::string name = std::move(pendingLoad_);
@@ -304,11 +317,27 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     if (!options.assetsDir.empty()) files::setAssetsDir(options.assetsDir);
     std::string why;
     bool writable = files::dataDirWritable(&why);
-    if (writable) setLogFile(files::dataPath("sixkitchens.log"));
-    if (options.memoryPrefs || !writable)
+    if (options.memoryPrefs) {
         prefs.open("");
-    else
-        prefs.open(files::dataPath("prefs.sqlite"));
+    } else {
+        // One program per data folder: a second copy would save over the first one's progress.
+        std::string lockWhy;
+        if (!files::lockDataDir(&lockWhy)) {
+            refuse("Six Kitchens cannot start: " + lockWhy + ". Close the other copy first.");
+            return;
+        }
+        if (writable) {
+            setLogFile(files::dataPath("sixkitchens.log"));
+            files::removeStaleTemporaries();
+        }
+        const std::string store = files::dataPath("prefs.sqlite");
+        // Saved progress that cannot be read never turns into a new game.
+        if (writable ? !prefs.open(store) : !prefs.openReadOnly(store)) {
+            refuse("Six Kitchens cannot start: the saved progress in " + store + " cannot be opened (" +
+                   prefs.lastError() + ").");
+            return;
+        }
+    }
     uint64_t seed = options.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random.seed(seed);
@@ -329,14 +358,28 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     }
 }
 
+void Engine::refuse(const std::string& message) {
+    startupError_ = message;
+    logError(message);
+    prefs.open("");
+    wall_ = std::make_unique<SystemWallClock>();
+    audio = createSilentAudio();
+    renderer = std::make_unique<NullRenderer>();
+    if (!options_.headless) showStartupMessage(message);
+}
+
 Engine::~Engine() {
+    // Quitting by any path is a normal end: every component gets its destroy call (and saves
+    // what it saves then) while the services are still here.
     world.flushDestroyed();
+    world.destroyAll();
     tweens.clear();
     world.active_.reset();
     world.persistent_.reset();
     routines.clear();
     renderer.reset();
     audio.reset();
+    if (!options_.memoryPrefs) files::unlockDataDir();
     if (gEngine == this) gEngine = nullptr;
 }
 

@@ -97,6 +97,8 @@ public:
     void requestDestroy(GameObject* obj);
     void requestDestroy(Component* comp);
     void flushDestroyed();
+    // Runs the destroy step of every object of both scenes (the program is ending).
+    void destroyAll();
     void moveToPersistent(GameObject& obj);
     void placeCloned(std::unique_ptr<GameObject> obj, GameObject* parent, Scene& scene);
 
@@ -169,6 +171,9 @@ public:
         input.pointerUp(p);
     }
     bool quitRequested() const { return quit_; }
+    // Why the engine refused to start (another copy runs on the data folder, or its saved
+    // progress cannot be opened); empty when it started. A refused engine touched no data.
+    const std::string& startupError() const { return startupError_; }
 
     GameClock clock;
     Scheduler routines;
@@ -190,6 +195,9 @@ public:
 private:
     void dispatchInput();
     void pollWindowEvents();
+    void refuse(const std::string& message);
+    static void showStartupMessage(const std::string& message);
+    std::string startupError_;
     EngineOptions options_;
     std::unique_ptr<WallClock> wall_;
     bool quit_ = false;

@@ -1,5 +1,8 @@
 // The window loop: SDL events in, frames out.
 #include <SDL.h>
+#include <signal.h>
+
+#include <csignal>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -56,11 +59,29 @@ void Engine::pollWindowEvents() {
     }
 }
 
+void Engine::showStartupMessage(const std::string& message) {
+    // Works without an initialised video system; where no window can open, stderr has the line.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Six Kitchens", message.c_str(), nullptr);
+}
+
+namespace {
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void onStopSignal(int) { gStopSignal = 1; }
+}  // namespace
+
 void Engine::run() {
+    // SIGTERM and SIGINT end the loop like closing the window, so the normal teardown saves.
+    gStopSignal = 0;
+    struct sigaction sa{};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     const double target = 1.0 / 60;
     while (!quit_) {
+        if (gStopSignal) break;
         if (!options_.headless) pollWindowEvents();
         if (quit_) break;
         Uint64 now = SDL_GetPerformanceCounter();

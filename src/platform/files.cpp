@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,6 +201,78 @@ std::function<void(const std::string&)>& beforeReplaceSlot() {
 }
 
 void setBeforeReplace(std::function<void(const std::string&)> hook) { beforeReplaceSlot() = std::move(hook); }
+
+namespace {
+int& lockFd() {
+    static int fd = -1;
+    return fd;
+}
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// ".NAME.tmp-PID-N" (an atomic write's temporary) or ".write-probe-PID", with PID not ours.
+bool staleTemporary(std::string_view name, const std::string& ownPid) {
+    if (name.size() < 2 || name.front() != '.') return false;
+    if (name.rfind(".write-probe-", 0) == 0) {
+        auto pid = name.substr(13);
+        return allDigits(pid) && pid != ownPid;
+    }
+    auto at = name.rfind(".tmp-");
+    if (at == std::string_view::npos || at < 2) return false;
+    auto rest = name.substr(at + 5);
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    auto pid = rest.substr(0, dash);
+    return allDigits(pid) && allDigits(rest.substr(dash + 1)) && pid != ownPid;
+}
+}  // namespace
+
+bool lockDataDir(std::string* why) {
+    unlockDataDir();
+    const std::string path = dataPath(".lock");
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // a read-only folder without a lock file: nothing here can be harmed
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (why)
+            *why = err == EWOULDBLOCK ? "another copy of the game is running on " + dataDir()
+                                      : "could not lock " + path + ": " + errnoText(err);
+        return err != EWOULDBLOCK;
+    }
+    lockFd() = fd;
+    return true;
+}
+
+void unlockDataDir() {
+    if (lockFd() < 0) return;
+    ::close(lockFd());
+    lockFd() = -1;
+}
+
+int removeStaleTemporaries() {
+    const std::string& dir = dataDir();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    const std::string ownPid = std::to_string(::getpid());
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (!staleTemporary(name, ownPid)) continue;
+        std::string p = dir + "/" + name;
+        if (isRegularFile(p) && ::unlink(p.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    if (removed > 0)
+        logInfo("removed " + std::to_string(removed) + " temporary file(s) left by an interrupted save in " + dir);
+    return removed;
+}
 
 std::optional<std::string> tryReadText(const std::string& path) { return readFile(resolve(path)); }
 

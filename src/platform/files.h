@@ -15,6 +15,15 @@ std::string dataPath(std::string_view name);  // dataDir() + "/" + name
 // Whether the data folder can be written; the reason when it cannot.
 bool dataDirWritable(std::string* why = nullptr);
 
+// One running program per data folder: takes a lock held until unlockDataDir() (or exit).
+// False, with *why, when another running program holds it; a folder where no lock file can
+// be made is not locked, and true is returned.
+bool lockDataDir(std::string* why = nullptr);
+void unlockDataDir();
+// Removes the temporary files of atomic writes that earlier runs were killed in the middle
+// of. Call while holding the folder's lock. Returns how many went.
+int removeStaleTemporaries();
+
 // Whole-file helpers on paths inside the data folder (names) or absolute paths.
 std::string readText(const std::string& path);  // empty when missing or unreadable
 std::optional<std::string> tryReadText(const std::string& path);

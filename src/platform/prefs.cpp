@@ -59,6 +59,7 @@ struct Prefs::Impl {
     sqlite3_stmt* eraseAll = nullptr;
     Cache cache;
     bool writeFailing = false;  // one log line per run of failed writes, not one per write
+    std::string lastError;
     int depth = 0;              // open transactions
     bool inSqlTransaction = false;
 
@@ -237,6 +238,7 @@ bool Prefs::open(const std::string& path) {
         if (aside.empty()) {
             logError("preference store " + path + " is corrupt (" + why + ") and could not be moved aside; " +
                      "keeping preferences in memory");
+            impl_->lastError = why + " (and it could not be moved aside)";
             return false;
         }
         logError("preference store " + path + " is corrupt (" + why + "); moved it to " + aside +
@@ -245,10 +247,67 @@ bool Prefs::open(const std::string& path) {
     }
     logError("could not open the preference store " + path + " (" + why + "); keeping preferences in memory");
     impl_->cache.clear();
+    impl_->lastError = why;
     return false;
 }
 
 void Prefs::close() { impl_->closeDb(); }
+
+const std::string& Prefs::lastError() const { return impl_->lastError; }
+
+namespace {
+// Every value of the file, read without writing: first as a reader of a live store, then (a
+// write-ahead log cannot be shared in a read-only folder) as a file nothing changes.
+bool readAll(const std::string& path, Cache& out, std::string* why) {
+    for (bool immutable : {false, true}) {
+        sqlite3* db = nullptr;
+        std::string uri = "file:" + path + (immutable ? "?immutable=1" : "?mode=ro");
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_stmt* st = nullptr;
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+        Cache loaded;
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                if (!k) continue;
+                std::string key(k, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+                if (sqlite3_column_type(st, 1) == SQLITE_INTEGER) {
+                    sqlite3_int64 v = sqlite3_column_int64(st, 1);
+                    if (v >= INT32_MIN && v <= INT32_MAX) loaded[key] = static_cast<int>(v);
+                } else if (sqlite3_column_type(st, 1) == SQLITE_TEXT) {
+                    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                    loaded[key] = std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+                }
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        *why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (rc == SQLITE_OK) {
+            out = std::move(loaded);
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool Prefs::openReadOnly(const std::string& path) {
+    close();
+    impl_->cache.clear();
+    impl_->path = path;
+    impl_->lastError.clear();
+    if (!pathExists(path)) return true;
+    std::string why;
+    if (readAll(path, impl_->cache, &why)) {
+        logInfo("preference store " + path + " opened read-only: changes stay in memory");
+        return true;
+    }
+    impl_->lastError = why;
+    logError("could not read the preference store " + path + " (" + why + ")");
+    return false;
+}
 
 void Prefs::begin() {
     if (impl_->depth++ > 0 || !impl_->db) return;

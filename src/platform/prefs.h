@@ -18,6 +18,12 @@ public:
     // A corrupt database is moved aside (path + ".corrupt-<time>") with a log line and a fresh
     // one starts. Returns false when nothing could be opened (the store then works in memory).
     bool open(const std::string& path);
+    // Reads the store at `path` without writing anything there (a folder that cannot be
+    // written); later sets stay in memory. A missing file reads as empty. False when a file is
+    // there but cannot be read.
+    bool openReadOnly(const std::string& path);
+    // Why the last open failed.
+    const std::string& lastError() const;
     void close();
     bool persistent() const;
 

@@ -122,7 +122,9 @@ void achievementManager::awake() {
 }
 
 void achievementManager::getLatestData() {
-    if (eng::prefs().getInt(GameConstants::isDataLoadedForPlayerAchievements, 0) != 0) {
+    // The document itself says whether this is the first start: a store that lost its flag
+    // (corrupt, emptied, replaced) must never put the seed over saved achievements.
+    if (eng::prefs().getInt(GameConstants::isDataLoadedForPlayerAchievements, 0) != 0 || eng::files::exists(path())) {
         LoadAchievementsData();
         return;
     }

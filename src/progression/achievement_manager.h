@@ -97,7 +97,7 @@ public:
     void writeDataOnNewCreateFile();
     // The file into `data`; a missing or broken file falls back to the seed.
     void LoadAchievementsData();
-    // The start-up load on its own: the seed on the first start, the file after that.
+    // The start-up load on its own: the seed when there is no document yet, the file after that.
     void getLatestData();
 
     // Row updates. advanceRow: while the row's status is 1 or less, sets status, stage,

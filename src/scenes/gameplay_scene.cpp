@@ -1,6 +1,7 @@
 // The gameplay scene: which objects it holds, where, and with which design-time values.
 #include "scenes/gameplay_scene.h"
 
+#include <cmath>
 #include <functional>
 
 #include "core/combo.h"
@@ -819,6 +820,35 @@ void addGameplayProbes(eng::ScenarioRunner& runner) {
     runner.addProbe("level.seated", value([](GameManager& gm) {
                         return gm.customerManager ? static_cast<int>(gm.customerManager->customerOnTableList.size()) : 0;
                     }));
+    // Per seat (1 to 6): the seated customer's open orders ("A1 B2", "none" for an empty seat),
+    // its patience left in seconds and whether it is angry.
+    for (int n = 1; n <= 6; ++n) {
+        auto seated = [n]() -> Customer* {
+            GameManager* gm = currentGameManager();
+            if (!gm || !gm->customerManager) return nullptr;
+            auto& seats = gm->customerManager->customerStayPosition;
+            if (static_cast<int>(seats.size()) < n || !seats[static_cast<size_t>(n - 1)]) return nullptr;
+            auto* seat = seats[static_cast<size_t>(n - 1)].get();
+            Customer* c = seat->isOccupied ? seat->customerHoldingSpace.get() : nullptr;
+            return c && c->isWaiting ? c : nullptr;
+        };
+        const std::string seat = "seat." + std::to_string(n);
+        runner.addProbe(seat + ".orders", [seated] {
+            Customer* c = seated();
+            if (!c) return std::string("none");
+            std::string out;
+            for (auto& id : c->orderID) out += (out.empty() ? "" : " ") + id;
+            return out.empty() ? std::string("none") : out;
+        });
+        runner.addProbe(seat + ".patience", [seated] {
+            Customer* c = seated();
+            return c ? std::to_string(static_cast<int>(std::ceil(c->timeOfCustomer))) : std::string("none");
+        });
+        runner.addProbe(seat + ".angry", [seated] {
+            Customer* c = seated();
+            return c ? std::string(c->isAngery ? "1" : "0") : std::string("none");
+        });
+    }
     runner.addProbe("level.verdict", [] {
         GameManager* gm = currentGameManager();
         if (!gm) return std::string("none");

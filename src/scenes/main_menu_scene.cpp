@@ -25,6 +25,7 @@
 #include "progression/level_manager.h"
 #include "progression/new_world.h"
 #include "scenes/boost_panel.h"
+#include "scenes/daily_features.h"
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
@@ -750,6 +751,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildProfileScreen(popups, r.menu->gameObject());
     buildComingUpPage(popups, r.map->gameObject());
     buildTopBar(scene, r);
+    buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLoading(scene, r);
     // The daily reminder, due a day after the player last saw the menu.
@@ -771,6 +773,12 @@ LevelManager* activeMap() {
 }  // namespace
 
 void addMenuProbes(eng::ScenarioRunner& runner) {
+    // The energy countdown as the energy dialog shows it (" : 9:59", " : ---"), "none" off the menu.
+    runner.addProbe("energy.countdown", [] {
+        auto* root = eng::Engine::exists() ? eng::world().activeScene().find("MenuController") : nullptr;
+        auto* eh = root ? root->getComponent<EnergyHandler>() : nullptr;
+        return eh && eh->textForEnergyRefillTimer ? eh->textForEnergyRefillTimer->text : std::string("none");
+    });
     runner.addProbe("menu.screen", [] {
         auto* map = activeMap();
         if (!map) return std::string("none");

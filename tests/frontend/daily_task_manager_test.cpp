@@ -72,17 +72,34 @@ TEST_F(DailyFixture, TheDayFollowsTheUtcDateNotTheLocalOne) {
     EXPECT_TRUE(m.CheckDayPassed());
 }
 
-TEST_F(DailyFixture, AClockSetBackKeepsTheDayAndRollsAgainLater) {
+TEST_F(DailyFixture, AClockSetBackAndForwardAgainKeepsTheDayAndItsProgress) {
     auto& m = start();
+    eng::prefs().setInt("RandomTaskNoForDailyChallenges", 2);
     m._randomTaskNo = 2;
+    m.ServeDishes(7);
     clock->advanceMillis(-kDayMs);
     EXPECT_FALSE(m.CheckDayPassed());
     EXPECT_EQ(m._day, 0);
-    EXPECT_EQ(m._randomTaskNo, 2) << "the set held in memory stays";
-    EXPECT_EQ(savedDate(), "3/9/2027");
+    EXPECT_EQ(m._randomTaskNo, 2) << "the set held stays";
+    EXPECT_EQ(savedDate(), "3/10/2027") << "the stored date does not move back";
+    m.ServeDishes(1);
+    clock->advanceMillis(kDayMs);
+    EXPECT_FALSE(m.CheckDayPassed()) << "back on the same date: no new day";
+    EXPECT_EQ(m._day, 0);
+    EXPECT_EQ(stored("ServeDishes0"), 8) << "today's progress survives";
     clock->advanceMillis(kDayMs);
     EXPECT_TRUE(m.CheckDayPassed());
     EXPECT_EQ(m._day, 1);
+}
+
+TEST_F(DailyFixture, AFirstCheckWithTheClockSetBackUsesTheStoredSet) {
+    eng::prefs().setString("LastDateSaved", "3/12/2027");
+    eng::prefs().setInt("DaysPassedForDailyChallenges", 2);
+    eng::prefs().setInt("RandomTaskNoForDailyChallenges", 2);
+    auto& m = start();
+    EXPECT_EQ(m._day, 2);
+    EXPECT_EQ(m._randomTaskNo, 2);
+    ASSERT_TRUE(m._todaysTasks.has_value());
 }
 
 TEST_F(DailyFixture, SetsFollowTheDaysWhileTheTableLastsThenComeAtRandom) {
@@ -97,11 +114,31 @@ TEST_F(DailyFixture, SetsFollowTheDaysWhileTheTableLastsThenComeAtRandom) {
     }
 }
 
-TEST_F(DailyFixture, AnEmptyTaskTableStillRollsOver) {
+TEST_F(DailyFixture, AnEmptyTaskTableStillRollsOverWithNoSetForToday) {
     auto& m = start(0);
     clock->advanceMillis(kDayMs);
     EXPECT_TRUE(m.CheckDayPassed());
     EXPECT_EQ(m._randomTaskNo, 0);
+    EXPECT_FALSE(m._todaysTasks.has_value());
+    EXPECT_EQ(m.todaysTask(1), nullptr);
+    m.SettingTasksUI();
+    m.OpenDailyChallenges();
+}
+
+TEST_F(DailyFixture, ATableThatShrankBelowTheStoredIndexFallsBackInsideIt) {
+    for (int storedIndex : {3, 7, -2}) {
+        SCOPED_TRACE(storedIndex);
+        eng::prefs().setString("LastDateSaved", "3/10/2027");
+        eng::prefs().setInt("RandomTaskNoForDailyChallenges", storedIndex);
+        auto& m = start(3);
+        EXPECT_GE(m._randomTaskNo, 0);
+        EXPECT_LT(m._randomTaskNo, 3);
+        EXPECT_EQ(stored("RandomTaskNoForDailyChallenges"), m._randomTaskNo);
+        ASSERT_NE(m.todaysTask(3), nullptr);
+        eng::destroy(&m.gameObject());
+        h.step();
+    }
+    EXPECT_TRUE(logged("is not in a table of 3"));
 }
 
 TEST_F(DailyFixture, AStoredDateThatDoesNotReadCountsAsToday) {

@@ -79,3 +79,20 @@ TEST(EngineStartup, WallClockCanBeReplacedByTests) {
     f->advanceMillis(36LL * 3600 * 1000);
     EXPECT_EQ(wallClock().utcDate(), (UtcDate{2027, 1, 2}));
 }
+
+// Saved progress that cannot be opened is never replaced by a new game: the engine refuses.
+TEST(EngineStartup, AStoreThatCannotBeOpenedIsRefusedNotStartedEmpty) {
+    auto dir = testing_support::freshDataDir("blocked");
+    std::filesystem::create_directory(dir + "/prefs.sqlite");
+    LogCapture log;
+    EngineOptions o;
+    o.headless = true;
+    o.dataDir = dir;
+    {
+        Engine e(o);
+        EXPECT_NE(e.startupError().find("cannot be opened"), std::string::npos) << e.startupError();
+        e.step();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/prefs.sqlite"));
+    files::setDataDir("");
+}

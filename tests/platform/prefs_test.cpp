@@ -310,3 +310,47 @@ TEST(Prefs, ATransactionLandsWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Prefs, ReadOnlyOpenShowsTheSavedValuesAndWritesNothing) {
+    sk_test::TempDir dir;
+    const std::string path = dir / "prefs.db";
+    {
+        Prefs p;
+        ASSERT_TRUE(p.open(path));
+        p.setInt("TotalCoins", 1250);
+        p.setString("name", "Chef");
+    }
+    {
+        Prefs ro;
+        ASSERT_TRUE(ro.openReadOnly(path));
+        EXPECT_FALSE(ro.persistent());
+        EXPECT_EQ(ro.getInt("TotalCoins"), 1250);
+        EXPECT_EQ(ro.getString("name"), "Chef");
+        ro.setInt("TotalCoins", 1);
+        EXPECT_EQ(ro.getInt("TotalCoins"), 1);
+    }
+    Prefs again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getInt("TotalCoins"), 1250);
+
+    Prefs none;
+    EXPECT_TRUE(none.openReadOnly(dir / "missing.db"));
+    EXPECT_FALSE(none.hasKey("TotalCoins"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.db"));
+}
+
+TEST(Prefs, AStoreThatCannotBeOpenedSaysWhy) {
+    sk_test::TempDir dir;
+    const std::string path = dir / "prefs.db";
+    std::filesystem::create_directory(path);
+    LogCapture log;
+    Prefs p;
+    EXPECT_FALSE(p.open(path));
+    EXPECT_FALSE(p.lastError().empty());
+    EXPECT_FALSE(p.openReadOnly(path));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace

@@ -80,5 +80,64 @@ INSTANTIATE_TEST_SUITE_P(Scenario, ScenarioFailures,
                                            BadLine{"ExpectPrefNotStored", "expect pref X == 1"},
                                            BadLine{"ExpectUnknownProbe", "expect probe unknown == 1"},
                                            BadLine{"UnknownScene", "scene Missing"},
-                                           BadLine{"WaitforTimesOut", "waitfor Nothing 0.1"}),
+                                           BadLine{"WaitforTimesOut", "waitfor Nothing 0.1"},
+                                           BadLine{"WaitTooLong", "wait 1e30"},
+                                           BadLine{"WaitNotFinite", "wait inf"},
+                                           BadLine{"WaitNegative", "wait -1"},
+                                           BadLine{"FramesTooMany", "frames 2147483647"},
+                                           BadLine{"WaitforJunkAfterThePath", "waitfor Panel junk"},
+                                           BadLine{"WaitforWordsAfterTheSeconds", "waitfor Panel 1 more"},
+                                           BadLine{"WaitforProbeTooLong", "waitfor probe answer == 42 1e30"},
+                                           BadLine{"WaitforProbeNeverMatches", "waitfor probe answer == 41 0.1"},
+                                           BadLine{"UnclosedQuote", "expect Panel text == \"open"},
+                                           BadLine{"UnknownState", "expect Panel shiny"},
+                                           BadLine{"ClickTooFar", "click 1e30 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lines of blanks only (any kind of blank) are skipped, and words split at any of them.
+TEST_F(ScenarioFixture, AnyBlankSeparatesAndBlankLinesAreSkipped) {
+    bool ok = runner.run("\v\n\f\n\r\n \t\v\f\r\nscene Counter\r\ntap\vPanel/Button\f\r\nexpect\tPanel/Button text == 1\n");
+    EXPECT_TRUE(ok) << out.str();
+}
+
+TEST_F(ScenarioFixture, QuotedValuesAreComparedExactly) {
+    bool ok = runner.run(
+        "scene Counter\n"
+        "set pref \"A KEY WITH BLANKS\" \" : 10:0 \"\n"
+        "set pref Coins 250\n"
+        "set pref Word hello\n"
+        "expect pref \"A KEY WITH BLANKS\" == \" : 10:0 \"\n"
+        "expect pref \"A KEY WITH BLANKS\" != \": 10:0\"\n"
+        "expect pref Coins == 250\n"
+        "expect pref Coins > 249\n"
+        "expect pref Word == hello\n"
+        "expect probe answer == \"42\"\n");
+    EXPECT_TRUE(ok) << out.str();
+    EXPECT_EQ(h.engine->prefs.getString("A KEY WITH BLANKS"), " : 10:0 ");
+    EXPECT_EQ(h.engine->prefs.getInt("Coins"), 250);
+    std::ostringstream again;
+    ScenarioRunner strict(*h.engine, again);
+    EXPECT_FALSE(strict.run("expect pref \"A KEY WITH BLANKS\" == \": 10:0\"\n")) << "a quoted value was trimmed";
+}
+
+TEST_F(ScenarioFixture, WaitforProbeEndsAtTheMoment) {
+    int frames = 0;
+    runner.addProbe("frames", [&] { return std::to_string(frames++); });
+    bool ok = runner.run("waitfor probe frames >= 30 2\n");
+    EXPECT_TRUE(ok) << out.str();
+    EXPECT_EQ(frames, 31);
+}
+
+TEST_F(ScenarioFixture, EnabledAndDisabledReadTheComponentNotTheObject) {
+    ASSERT_TRUE(runner.run("scene Counter\n"));
+    h.engine->world.find("Panel/Button")->getComponent<Image>()->setEnabled(false);
+    bool ok = runner.run("expect Panel/Button disabled\nexpect Panel/Button active\n");
+    EXPECT_TRUE(ok) << out.str();
+    EXPECT_FALSE(runner.run("expect Panel/Button enabled\n"));
+}
+
+// A failed line says why.
+TEST_F(ScenarioFixture, AFailedLineSaysWhy) {
+    EXPECT_FALSE(runner.run("wait 1e30\n"));
+    EXPECT_NE(out.str().find("not a number of seconds"), std::string::npos) << out.str();
+}

@@ -178,3 +178,21 @@ TEST_F(AchievementFixture, ALaterStoreDestroysItself) {
     EXPECT_EQ(h.engine->world.find("achievementManager copy"), nullptr);
     EXPECT_EQ(first.data.statistics.boosts_used, 2);
 }
+
+// A preference store that lost the "seeded" flag (corrupt, emptied) leaves the document alone.
+TEST_F(AchievementFixture, AnExistingDocumentIsNeverReplacedByTheSeed) {
+    Player_Data saved;
+    saved.statistics.customer_served = 77;
+    saved.achievements.resize(achievementManager::kAchievementCount);
+    saved.achievements[4].status = 1;
+    eng::Json j = saved;
+    const std::string text = j.dump();
+    ASSERT_TRUE(eng::files::writeAtomic(achievementManager::path(), text));
+    ASSERT_EQ(seededFlag(), 0);
+    auto& m = start();
+    EXPECT_EQ(m.data.statistics.customer_served, 77);
+    EXPECT_EQ(m.data.achievements[4].status, 1);
+    auto after = eng::json::parse(eng::files::readText(achievementManager::path()), "after");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(eng::json::getInt((*after)["statistics"], "customer_served", 0), 77);
+}

@@ -156,9 +156,9 @@ TEST_F(LevelMapTest, NoEnergyShowsTheMessageAndSchedulesOneNotificationUntilALev
     EXPECT_TRUE(active("Popups/InfoOverlay/InfoDialog"));
     EXPECT_FALSE(active("Popups/TargetOverlay/TargetScreen"));
     EXPECT_NE(map().informationDialogueText->text.find("energy"), std::string::npos);
-    std::vector<LocalNotifications::Pending> energy;  // the menu's daily reminder aside
+    std::vector<LocalNotifications::Pending> energy;  // the menu's daily reminders aside
     for (auto& p : LocalNotifications::pending())
-        if (p.id != DailyNotification::kId) energy.push_back(p);
+        if (p.id != DailyNotification::kId && p.message == Level::kEnergyNotificationText) energy.push_back(p);
     ASSERT_EQ(energy.size(), 1u);
     EXPECT_EQ(energy[0].delaySeconds, 3600);
     EXPECT_EQ(energy[0].message, Level::kEnergyNotificationText);
