@@ -1,5 +1,8 @@
 // sixkitchens: the game's program.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/scenario.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/kitchen_bot.h"
 #include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 #include "services/local_ad_network.h"
@@ -32,6 +36,8 @@ struct Args {
     std::string scene;
     int level = 0, job = 1;
     double adSeconds = -1;
+    double benchSeconds = 0;
+    bool bot = false;
     bool jobGiven = false;
 };
 
@@ -75,6 +81,8 @@ void usage() {
         "  --scene NAME           open this scene first\n"
         "  --level N [--job J]    start job J (default 1) of level N straight away\n"
         "  --ad-seconds S         length of the local rewarded video (and the ad close delay)\n"
+        "  --bench-seconds S      play S seconds, then print frame, CPU and memory figures\n"
+        "  --bot                  let the kitchen bot play the level (with --level)\n"
         "  --verbose              print debug lines\n");
 }
 
@@ -121,6 +129,13 @@ bool parse(int argc, char** argv, Args& a) {
             auto n = eng::json::parseFloat(v);
             if (!n || *n < 0 || *n > 60) return false;
             a.adSeconds = *n;
+        } else if (s == "--bench-seconds") {
+            if (!next(v)) return false;
+            auto n = eng::json::parseFloat(v);
+            if (!n || *n <= 0 || *n > 3600) return false;
+            a.benchSeconds = *n;
+        } else if (s == "--bot") {
+            a.bot = true;
         } else if (s == "--help" || s == "-h") {
             usage();
             std::exit(0);
@@ -130,6 +145,32 @@ bool parse(int argc, char** argv, Args& a) {
         }
     }
     return true;
+}
+
+// Plays the window loop for `seconds`, then prints one line of figures the benchmark script
+// reads: frames stepped and shown, CPU per stepped frame, the time to the first shown frame,
+// the slowest first frame of a scene and the peak resident memory.
+int runBench(eng::Engine& engine, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const uint64_t frames0 = engine.stats().frames, shown0 = engine.renderer->framesPresented();
+    const auto began = Clock::now();
+    engine.runFor(seconds);
+    const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    auto cpu = [](const rusage& r) {
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuSeconds = cpu(after) - cpu(before);
+    const uint64_t frames = engine.stats().frames - frames0, shown = engine.renderer->framesPresented() - shown0;
+    std::printf("bench frames=%llu shown=%llu fps=%.1f cpu_per_frame_ms=%.3f cpu_share=%.1f%% "
+                "first_present_ms=%.1f slowest_first_frame_ms=%.1f peak_rss_mb=%.1f\n",
+                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(shown), frames / wall,
+                frames ? cpuSeconds * 1000 / frames : 0.0, 100 * cpuSeconds / wall, engine.stats().firstPresentMs,
+                engine.stats().slowestFirstFrameMs, after.ru_maxrss / 1024.0);
+    return 0;
 }
 
 }  // namespace
@@ -197,6 +238,12 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    std::unique_ptr<KitchenBot> bot;
+    if (args.bot) {
+        bot = std::make_unique<KitchenBot>(engine);
+        engine.onFrame = [&bot] { bot->act(); };
+    }
+    if (args.benchSeconds > 0) return runBench(engine, args.benchSeconds);
     engine.run();
     return 0;
 }

@@ -182,8 +182,8 @@ void CustomerManager::autoServePowerUpisActive() {
 void CustomerManager::customerIsAngry(int sideRuleNumber) {
     if (gameManager) gameManager->setSideTargetStatus(sideRuleNumber);
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.angry_customers += 1;
-        am->saveData();
+        countOne(am->data.statistics.angry_customers);
+        am->recordChange();
     }
     if (!bonusLevelIsOn() || !gameManager) return;
     angryCustomerCounter = gameManager->bonusLevelStrike(gameManager->angryCustomerUI.get(), angryCustomerCounter,

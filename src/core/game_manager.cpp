@@ -29,7 +29,7 @@ void GameManager::start() {
         }
     eng::prefs().setInt(GameConstants::isLevelCompleted, 0);
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.levels_tried += 1;
+        countOne(am->data.statistics.levels_tried);
         am->saveData();
     }
     AdsUtility::hideBanner(MyBannerViewEnum::Standard);
@@ -37,6 +37,8 @@ void GameManager::start() {
 }
 
 void GameManager::onDisable() {
+    // Leaving the level: the play counts kept in memory reach the file.
+    if (auto* am = achievementManager::instance()) am->saveIfChanged();
     AdsUtility::hideBanner(MyBannerViewEnum::Standard);
     AdsUtility::hideBanner(MyBannerViewEnum::Large);
 }
@@ -192,8 +194,8 @@ void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bo
             if (!isAngery) {
                 thumbsUp += 1;
                 if (auto* am = achievementManager::instance()) {
-                    am->data.statistics.customer_likes += 1;
-                    am->saveData();
+                    countOne(am->data.statistics.customer_likes);
+                    am->recordChange();
                 }
             }
             if (uiManager) uiManager->updateTargetedBar(thumbsUp);

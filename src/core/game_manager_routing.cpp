@@ -155,8 +155,8 @@ void GameManager::activePowerUp(int powerUpNumber) {
     }
     if (!counter.empty()) {
         if (auto* am = achievementManager::instance()) {
-            am->data.statistics.boosts_used += 1;
-            am->saveData();
+            countOne(am->data.statistics.boosts_used);
+            am->recordChange();
         }
         eng::prefs().setInt(counter, eng::prefs().getInt(counter, 0) + 1);
     }

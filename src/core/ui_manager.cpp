@@ -10,7 +10,6 @@
 #include "core/timer_or_customer.h"
 #include "platform/log.h"
 #include "progression/power_up.h"
-#include "scenes/scene_registry.h"
 #include "services/ads_utility.h"
 #include "services/custom_analytics.h"
 
@@ -162,7 +161,7 @@ void UiMAnager::loadScene(int sceneNumber) {
     std::string name = sceneNumber == 0 ? "Main Menu" : "GamePlay";
     if (!eng::world().hasScene(name)) {
         eng::logWarning("no scene \"" + name + "\" to go to; opening the first scene instead");
-        name = scenes::firstScene();
+        name = eng::world().firstScene();
     }
     load_ = eng::world().loadSceneAsync(name);
 }

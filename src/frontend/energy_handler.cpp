@@ -220,8 +220,13 @@ void EnergyHandler::closeEnergyDialogue(int number) {
     hooks::play(hooks::Sfx::PopUp);
     if (!energyBuyDialogue) return;
     eng::Ref<eng::GameObject> dlg = energyBuyDialogue;
-    popup::close(*dlg, [dlg, number] {
-        if (number == 0 && dlg->parent()) dlg->parent()->setActive(false);
+    eng::Ref<eng::GameObject> shop = shopDialogue;
+    popup::close(*dlg, [dlg, number, shop] {
+        // Handing over to the shop keeps this overlay only when the shop sits in it: left up
+        // on its own, it would catch every tap after the shop closes.
+        auto* parent = dlg->parent();
+        const bool shopInside = number != 0 && shop && shop->parent() == parent;
+        if (parent && !shopInside) parent->setActive(false);
         dlg->setActive(false);
     });
 }

@@ -82,7 +82,8 @@ Canvas Canvas::fromArgb(const uint32_t* pixels, int w, int h, int pitchInPixels)
 }
 
 void Canvas::toArgb(uint32_t* out, int pitchInPixels) const {
-    auto byte = [](float v) { return uint32_t(std::lround(clamp01(v) * 255.f)); };
+    // Rounds as lround does for these non-negative values, without a library call a channel.
+    auto byte = [](float v) { return uint32_t(double(clamp01(v) * 255.f) + 0.5); };
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
             const Px& p = at(x, y);

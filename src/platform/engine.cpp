@@ -107,6 +107,7 @@ void World::loadSceneNow(const std::string& name) {
     for (auto& r : active_->roots_) runDestroyLifecycle(*r);
     active_.reset();
     active_ = std::make_unique<Scene>(name);
+    ++loads_;
     beginBatch();
     it->second(*active_);
     endBatch();
@@ -387,6 +388,9 @@ Engine& Engine::get() { return *gEngine; }
 bool Engine::exists() { return gEngine != nullptr; }
 
 void Engine::step(double dt) {
+    const auto began = std::chrono::steady_clock::now();
+    const bool firstOfScene = world.loads() != measuredLoad_;
+    measuredLoad_ = world.loads();
     clock.advance(dt);
     routines.sync(clock.now(), clock.unscaledNow(), clock.frame());
     world.inFrame_ = true;
@@ -406,6 +410,28 @@ void Engine::step(double dt) {
         world.draw(*renderer);
         renderer->endFrame();
     }
+    ++stats_.frames;
+    const auto ended = std::chrono::steady_clock::now();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    if (stats_.firstPresentMs < 0 && renderer && renderer->framesPresented() > 0)
+        stats_.firstPresentMs = ms(ended - startedAt_);
+    if (firstOfScene) stats_.slowestFirstFrameMs = std::max(stats_.slowestFirstFrameMs, ms(ended - began));
+}
+
+void Engine::enterBackground() {
+    // A handler may add or remove handlers: walk a copy.
+    auto handlers = backgroundHandlers_;
+    for (auto& [id, fn] : handlers)
+        if (fn) fn();
+}
+
+int Engine::addBackgroundHandler(std::function<void()> handler) {
+    backgroundHandlers_.emplace_back(nextBackgroundHandler_, std::move(handler));
+    return nextBackgroundHandler_++;
+}
+
+void Engine::removeBackgroundHandler(int id) {
+    std::erase_if(backgroundHandlers_, [id](auto& h) { return h.first == id; });
 }
 
 static void collectTapReceivers(GameObject* from, std::vector<Ref<Component>>& out) {

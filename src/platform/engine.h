@@ -1,5 +1,6 @@
 #pragma once
 // The engine: scenes, the frame loop and the process-wide services of the platform layer.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,12 @@ public:
 
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const;
+    // Scene loads performed so far.
+    uint64_t loads() const { return loads_; }
+    // The scene a normal start opens, named by whoever registers the scenes; a load of a
+    // scene that is not there falls back to it.
+    void setFirstScene(std::string name) { firstScene_ = std::move(name); }
+    const std::string& firstScene() const { return firstScene_; }
     // Loads at the end of the current frame (or at once when called outside a frame).
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
@@ -123,6 +130,8 @@ private:
     friend class Engine;
     std::unique_ptr<Scene> active_, persistent_;
     std::map<std::string, SceneBuilder> builders_;
+    uint64_t loads_ = 0;
+    std::string firstScene_;
     std::vector<Ref<GameObject>> destroyRefs_;
     std::vector<Ref<Component>> destroyComponentRefs_;
     std::vector<Ref<Component>> pendingAwake_;
@@ -159,7 +168,14 @@ public:
     void step(double dt = 1.0 / 60);
     // The window loop until quit.
     void run();
+    // The window loop for `seconds` of wall time (or until quit).
+    void runFor(double seconds);
     void quit() { quit_ = true; }
+    // The game goes to the background (minimised, or the phone's home key): whatever is
+    // kept only in memory is written now. Handlers run in the order they were added.
+    void enterBackground();
+    int addBackgroundHandler(std::function<void()> handler);
+    void removeBackgroundHandler(int id);
     // Draws the next frame even when not every frame is drawn (a screenshot is coming).
     void requestDraw() { drawRequested_ = true; }
     // Delivers a tap straight to an object (as a press and release on it), bubbling to the
@@ -189,6 +205,13 @@ public:
     void setWallClock(std::unique_ptr<WallClock> c) { wall_ = std::move(c); }
     // Called once a frame after the per-frame callbacks (the scenario runner uses it).
     std::function<void()> onFrame;
+    // Figures for the windowed benchmark.
+    struct Stats {
+        uint64_t frames = 0;            // frames stepped
+        double firstPresentMs = -1;     // from the engine's start to its first drawn frame
+        double slowestFirstFrameMs = 0;  // the longest first frame of a scene after its load
+    };
+    const Stats& stats() const { return stats_; }
     Color clearColor = Color::rgb(40, 32, 30);
     const EngineOptions& options() const { return options_; }
 
@@ -207,6 +230,11 @@ private:
     bool dragging_ = false;
     Ref<Component> dragScroll_;
     float lastDragY_ = 0;
+    Stats stats_;
+    std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
+    uint64_t measuredLoad_ = 0;  // the scene load whose first frame was timed last
+    std::vector<std::pair<int, std::function<void()>>> backgroundHandlers_;
+    int nextBackgroundHandler_ = 1;
 };
 
 // Short ways in for game code.

@@ -14,6 +14,16 @@ void Engine::pollWindowEvents() {
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: quit_ = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESTORED: renderer->invalidate(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                    default: break;
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
                     input.pointerDown(renderer->windowToDesign({float(ev.button.x), float(ev.button.y)}));
@@ -69,7 +79,9 @@ volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void onStopSignal(int) { gStopSignal = 1; }
 }  // namespace
 
-void Engine::run() {
+void Engine::run() { runFor(0); }
+
+void Engine::runFor(double seconds) {
     // SIGTERM and SIGINT end the loop like closing the window, so the normal teardown saves.
     gStopSignal = 0;
     struct sigaction sa{};
@@ -79,8 +91,9 @@ void Engine::run() {
     ::sigaction(SIGINT, &sa, nullptr);
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 end = seconds > 0 ? last + Uint64(seconds * double(freq)) : 0;
     const double target = 1.0 / 60;
-    while (!quit_) {
+    while (!quit_ && (end == 0 || SDL_GetPerformanceCounter() < end)) {
         if (gStopSignal) break;
         if (!options_.headless) pollWindowEvents();
         if (quit_) break;
@@ -88,7 +101,7 @@ void Engine::run() {
         double dt = double(now - last) / double(freq);
         last = now;
         step(dt);
-        if (options_.headless) continue;
+        // Headless runs keep the window's pace too, rather than spinning a core.
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
         if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing backend. Game code never draws directly: Image, Text and the particle burst
 // hand these commands to the renderer during the frame's drawing step.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ public:
     virtual void setBanner(std::string text) { (void)text; }
     // False for a renderer that draws nothing, so the frame can skip walking the scene.
     virtual bool drawsAnything() const { return true; }
+    // The next frame is shown even if it looks like the last one (the window was uncovered).
+    virtual void invalidate() {}
+    // Frames shown in a window so far (a window skips frames that match the last one).
+    virtual uint64_t framesPresented() const { return 0; }
 };
 
 // Draws nothing: the headless engine without screenshots.

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -35,16 +37,56 @@ bool isPlainRect(const SpriteDef& d) {
            !(d.border.a > 0 && d.borderWidth > 0);
 }
 
+// Three significant digits, so sizes that differ by less share a texture.
 void appendNumber(std::string& key, float v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "|%.3g", double(v));
-    key += buf;
+    buf[0] = '|';
+    auto r = std::to_chars(buf + 1, buf + sizeof buf, double(v), std::chars_format::general, 3);
+    key.append(buf, r.ptr);
 }
 
 void appendColor(std::string& key, Color c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "|%02x%02x%02x%02x", toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
-    key += buf;
+    const char bytes[5] = {'|', char(toByte(c.r)), char(toByte(c.g)), char(toByte(c.b)), char(toByte(c.a))};
+    key.append(bytes, sizeof bytes);
+}
+
+bool same(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same(const SpriteDraw& a, const SpriteDraw& b) {
+    return same(a.dst, b.dst) && a.rotation == b.rotation && same(a.color, b.color) && a.fill == b.fill &&
+           a.fillAmount == b.fillAmount && a.fillFromEnd == b.fillFromEnd && a.flipX == b.flipX;
+}
+bool same(const TextDraw& a, const TextDraw& b) {
+    return same(a.box, b.box) && a.size == b.size && same(a.color, b.color) && same(a.outline, b.outline) &&
+           a.outlineWidth == b.outlineWidth && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap &&
+           a.bold == b.bold;
+}
+
+// Whether this machine can have a hardware OpenGL driver at all. A Linux desktop without a
+// DRI device has only Mesa's software rasteriser, and starting it costs more than it gives.
+bool hardwareGlPossible() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec);
+#else
+    return true;
+#endif
+}
+
+// Whether the current OpenGL context is drawn by a software rasteriser (its renderer string
+// names one).
+bool glIsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
 }
 
 }  // namespace
@@ -100,13 +142,9 @@ bool SdlRenderer::start() {
             logError(std::string("render: no window: ") + SDL_GetError());
             return false;
         }
-        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        Uint32 flags = SDL_RENDERER_ACCELERATED;
         if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-        renderer_ = SDL_CreateRenderer(window_, -1, flags);
-        if (!renderer_) {
-            logWarning(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using software");
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        if (!createWindowRenderer(flags)) return false;
     } else {
         // A plain surface needs no video driver, so this works on machines without a display.
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -131,12 +169,37 @@ bool SdlRenderer::start() {
     return true;
 }
 
+bool SdlRenderer::createWindowRenderer(uint32_t flags) {
+    // A player's SDL_RENDER_DRIVER choice is SDL's to honour; otherwise a machine whose
+    // OpenGL is a software rasteriser gets SDL's own software renderer, which draws a 2D
+    // frame straight into the window for a fraction of the cost.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (chosen || hardwareGlPossible()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, flags);
+        if (renderer_ && !chosen && glIsSoftware(renderer_)) {
+            logInfo("render: OpenGL is a software rasteriser here; drawing with the software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        } else if (!renderer_) {
+            logWarning(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using software");
+        }
+    }
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        softwareWindow_ = renderer_ != nullptr;
+    }
+    if (!renderer_) {
+        logError(std::string("render: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 SdlRenderer::~SdlRenderer() {
     // Textures belong to the SDL renderer and must go first.
     sprites_.clear();
     texts_.clear();
     text_.reset();
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -151,12 +214,7 @@ void SdlRenderer::updateOutputSize() {
         return;
     }
     if (w <= 0 || h <= 0) return;
-    if (window_ && (w != outW_ || h != outH_ || !frame_) && SDL_RenderTargetSupported(renderer_)) {
-        if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    }
-    if (w != outW_ || h != outH_) sprites_.clear(), texts_.clear();
+    if (w != outW_ || h != outH_) sprites_.clear(), texts_.clear(), dirty_ = true;
     outW_ = w, outH_ = h;
     box_ = computeLetterbox(float(w), float(h));
 }
@@ -176,8 +234,23 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
+    if (window_) {
+        frameCount_ = 0;
+        frameClear_ = clear;
+        return;
+    }
+    startFrame(clear);
+}
+
+SdlRenderer::Recorded& SdlRenderer::record(Recorded::Kind kind) {
+    if (frameCount_ == frame_.size()) frame_.emplace_back();
+    Recorded& r = frame_[frameCount_++];
+    r.kind = kind;
+    return r;
+}
+
+void SdlRenderer::startFrame(Color clear) {
     updateOutputSize();
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -191,6 +264,22 @@ void SdlRenderer::beginFrame(Color clear) {
 }
 
 void SdlRenderer::pushClip(Rect r) {
+    if (window_) {
+        record(Recorded::Kind::PushClip).clip = r;
+        return;
+    }
+    pushClipNow(r);
+}
+
+void SdlRenderer::popClip() {
+    if (window_) {
+        record(Recorded::Kind::PopClip);
+        return;
+    }
+    popClipNow();
+}
+
+void SdlRenderer::pushClipNow(Rect r) {
     if (!sane(r)) r = {0, 0, 0, 0};
     PixelRect p = toPixels(r);
     PixelRect top = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
@@ -200,7 +289,7 @@ void SdlRenderer::pushClip(Rect r) {
     applyClip();
 }
 
-void SdlRenderer::popClip() {
+void SdlRenderer::popClipNow() {
     if (clips_.empty()) {
         logWarning("render: popClip without pushClip");
         return;
@@ -268,7 +357,8 @@ Canvas SdlRenderer::composeSprite(const SpriteDef& def, int w, int h) {
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int w, int h) {
-    std::string key = def.name;
+    std::string& key = keyBuf_;
+    key.assign(def.name);
     appendNumber(key, float(w));
     appendNumber(key, float(h));
     appendNumber(key, box_.scale);
@@ -277,6 +367,26 @@ SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
+    if (window_) {
+        Recorded& r = record(Recorded::Kind::Sprite);
+        r.sprite = cmd;
+        r.str.assign(cmd.sprite);
+        return;
+    }
+    drawSpriteNow(cmd);
+}
+
+void SdlRenderer::drawText(const TextDraw& cmd) {
+    if (window_) {
+        Recorded& r = record(Recorded::Kind::Text);
+        r.text = cmd;
+        r.str.assign(cmd.text);
+        return;
+    }
+    drawTextNow(cmd);
+}
+
+void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
     if (!renderer_ || clipEmpty_ || !(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return;
     if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return;
     if (cmd.fill != FillMethod::None && !(cmd.fillAmount > 0)) return;
@@ -414,7 +524,7 @@ void SdlRenderer::drawMissing(const SpriteDraw& cmd, const PixelRect& r) {
     SDL_RenderFillRectsF(renderer_, edges, 4);
 }
 
-void SdlRenderer::drawText(const TextDraw& cmd) {
+void SdlRenderer::drawTextNow(const TextDraw& cmd) {
     if (!renderer_ || clipEmpty_ || cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return;
     if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return;
     PixelRect b = toPixels(cmd.box);
@@ -431,7 +541,8 @@ void SdlRenderer::drawText(const TextDraw& cmd) {
     float limit = float(maxTexture_);
     float fitW = b.w > 0 ? std::min(b.w, limit) : limit, fitH = b.h > 0 ? std::min(b.h, limit) : limit;
 
-    std::string key(cmd.text);
+    std::string& key = keyBuf_;
+    key.assign(cmd.text);
     key += '\x1f';
     for (float v : {st.px, st.outlinePx, st.maxWidth, fitW, fitH, float(st.bold), float(int(st.align))}) appendNumber(key, v);
     appendColor(key, st.color);
@@ -471,24 +582,73 @@ void SdlRenderer::drawBanner() {
     t.box = {16, 0, kDesignWidth - 32, 56};
     t.size = 24;
     t.bold = true;
-    drawText(t);
+    drawTextNow(t);
     clips_ = std::move(saved);
     applyClip();
 }
 
+bool SdlRenderer::sameAsShown() const {
+    if (frameCount_ != shownCount_ || !same(frameClear_, shownClear_)) return false;
+    for (size_t i = 0; i < frameCount_; ++i) {
+        const Recorded &a = frame_[i], &b = shown_[i];
+        if (a.kind != b.kind) return false;
+        switch (a.kind) {
+            case Recorded::Kind::Sprite:
+                if (!same(a.sprite, b.sprite) || a.str != b.str) return false;
+                break;
+            case Recorded::Kind::Text:
+                if (!same(a.text, b.text) || a.str != b.str) return false;
+                break;
+            case Recorded::Kind::PushClip:
+                if (!same(a.clip, b.clip)) return false;
+                break;
+            case Recorded::Kind::PopClip: break;
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::replay(const std::vector<Recorded>& cmds, size_t count, Color clear) {
+    startFrame(clear);
+    for (size_t i = 0; i < count; ++i) {
+        const Recorded& r = cmds[i];
+        switch (r.kind) {
+            case Recorded::Kind::Sprite: {
+                SpriteDraw d = r.sprite;
+                d.sprite = r.str;
+                drawSpriteNow(d);
+                break;
+            }
+            case Recorded::Kind::Text: {
+                TextDraw d = r.text;
+                d.text = r.str;
+                drawTextNow(d);
+                break;
+            }
+            case Recorded::Kind::PushClip: pushClipNow(r.clip); break;
+            case Recorded::Kind::PopClip: popClipNow(); break;
+        }
+    }
+    drawBanner();
+}
+
 void SdlRenderer::endFrame() {
     if (!renderer_) return;
-    drawBanner();
-    if (window_) {
-        if (frame_) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        }
-        SDL_RenderPresent(renderer_);
-    } else {
+    if (!window_) {
+        drawBanner();
         SDL_RenderFlush(renderer_);
+        return;
     }
+    updateOutputSize();  // a resize marks the frame to be drawn
+    if (!dirty_ && sameAsShown()) return;
+    replay(frame_, frameCount_, frameClear_);
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+    dirty_ = false;
+    std::swap(frame_, shown_);
+    shownCount_ = frameCount_;
+    shownClear_ = frameClear_;
+    frameCount_ = 0;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
@@ -496,17 +656,16 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* shot = surface_;
     if (!surface_) {
-        if (!frame_) logWarning("render: no frame texture; the screenshot reads the window as it is now");
+        // The back buffer after a present holds nothing certain: draw the last frame again.
+        replay(shown_, shownCount_, shownClear_);
         shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) {
             logError(std::string("render: screenshot surface: ") + SDL_GetError());
             return false;
         }
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
         int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-        SDL_SetRenderTarget(renderer_, previous);
-        if (previous) applyClip();
+        dirty_ = true;  // what the window shows is presented again next frame
         if (rc != 0) {
             logError(std::string("render: cannot read the frame: ") + SDL_GetError());
             SDL_FreeSurface(shot);

@@ -1,6 +1,9 @@
 #pragma once
 // The SDL renderer: design space (1280x720) letterboxed into a window, or drawn on an offscreen
 // software surface. Sprites are composed once per name and pixel size and kept as textures.
+// In a window a frame is first recorded; when it matches the last one shown nothing is drawn
+// or presented, so a still screen costs almost nothing.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,7 +37,14 @@ public:
     bool saveScreenshot(const std::string& path) override;
     Vec2 windowToDesign(Vec2 windowPos) const override;
     void toggleFullscreen() override;
-    void setBanner(std::string text) override { banner_ = std::move(text); }
+    void setBanner(std::string text) override {
+        if (text != banner_) dirty_ = true;
+        banner_ = std::move(text);
+    }
+    void invalidate() override { dirty_ = true; }
+    uint64_t framesPresented() const override { return presented_; }
+    // Whether the window is drawn by SDL's software renderer.
+    bool softwareWindow() const { return softwareWindow_; }
 
     VisualCatalogue& catalogue() { return catalogue_; }
     TextRenderer& text() { return *text_; }
@@ -52,6 +62,15 @@ private:
     struct PixelRect {
         float x = 0, y = 0, w = 0, h = 0;
     };
+    // One recorded drawing command; names and texts are owned, so the record outlives the
+    // objects that asked for it.
+    struct Recorded {
+        enum class Kind : uint8_t { Sprite, Text, PushClip, PopClip } kind = Kind::Sprite;
+        SpriteDraw sprite;
+        TextDraw text;
+        Rect clip;
+        std::string str;
+    };
 
     explicit SdlRenderer(const RendererOptions& options);
     bool start();
@@ -67,13 +86,29 @@ private:
     void drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);
     void drawRadial(const SpriteDraw& cmd, SDL_Texture* tex, Color color, PixelRect r);
     void drawBanner();
+    bool createWindowRenderer(uint32_t flags);
+    void startFrame(Color clear);
+    void drawSpriteNow(const SpriteDraw& cmd);
+    void drawTextNow(const TextDraw& cmd);
+    void pushClipNow(Rect r);
+    void popClipNow();
+    Recorded& record(Recorded::Kind kind);
+    void replay(const std::vector<Recorded>& cmds, size_t count, Color clear);
+    bool sameAsShown() const;
 
     RendererOptions options_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
-    SDL_Texture* frame_ = nullptr;    // window mode: the frame is drawn here so it can be read back
+    bool softwareWindow_ = false;
+    // Window mode: this frame's commands and those of the frame last shown.
+    std::vector<Recorded> frame_, shown_;
+    size_t frameCount_ = 0, shownCount_ = 0;
+    Color frameClear_{}, shownClear_{};
+    bool dirty_ = true;
+    uint64_t presented_ = 0;
+    std::string keyBuf_;  // reused for texture-cache keys
     int outW_ = 0, outH_ = 0;
     int maxTexture_ = 2560;  // larger sprites are composed at this size and scaled up
     Letterbox box_;

@@ -93,27 +93,33 @@ SDL_Color sdlColor(Color c) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(const std::string& fontsDir) {
+TextRenderer::TextRenderer(const std::string& fontsDir) : fontsDir_(fontsDir) {
     if (TTF_Init() != 0) {
         logError(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; text is drawn as boxes");
         return;
     }
     ttfReady_ = true;
-    for (int s = 0; s < kSlotCount; ++s) {
-        const FontFile& file = kFontFiles[s];
-        faces_[s].regular = openFirst(fontsDir, file.regular, file.family);
-        if (!faces_[s].regular) {
-            logWarning(std::string("text: no ") + kSlotNames[s] + " font under " + fontsDir + " (looked for " +
-                       file.regular.front() + "); falling back");
-            continue;
-        }
-        if (!file.bold.empty()) faces_[s].bold = openFirst(fontsDir, file.bold, file.family);
-    }
-    // HarfBuzz needs the script where shaping changes glyphs (Thai marks, Hangul jamo).
-    for (TTF_Font* f : {faces_[kThai].regular, faces_[kThai].bold}) if (f) TTF_SetFontScriptName(f, "Thai");
-    for (TTF_Font* f : {faces_[kKorean].regular, faces_[kKorean].bold}) if (f) TTF_SetFontScriptName(f, "Hang");
-    for (TTF_Font* f : {faces_[kJapanese].regular, faces_[kJapanese].bold}) if (f) TTF_SetFontScriptName(f, "Hani");
     if (!hasAnyFont()) logError("text: no font at all under " + fontsDir + "; text is drawn as boxes");
+}
+
+TextRenderer::Face& TextRenderer::face(int s) const {
+    Face& f = faces_[s];
+    if (tried_[s] || !ttfReady_) return f;
+    tried_[s] = true;
+    const FontFile& file = kFontFiles[s];
+    f.regular = openFirst(fontsDir_, file.regular, file.family);
+    if (!f.regular) {
+        logWarning(std::string("text: no ") + kSlotNames[s] + " font under " + fontsDir_ + " (looked for " +
+                   file.regular.front() + "); falling back");
+        return f;
+    }
+    if (!file.bold.empty()) f.bold = openFirst(fontsDir_, file.bold, file.family);
+    // HarfBuzz needs the script where shaping changes glyphs (Thai marks, Hangul jamo).
+    const char* script = s == kThai ? "Thai" : s == kKorean ? "Hang" : s == kJapanese ? "Hani" : nullptr;
+    if (script)
+        for (TTF_Font* t : {f.regular, f.bold})
+            if (t) TTF_SetFontScriptName(t, script);
+    return f;
 }
 
 TextRenderer::~TextRenderer() {
@@ -126,19 +132,19 @@ TextRenderer::~TextRenderer() {
 
 bool TextRenderer::hasAnyFont() const {
     for (int s = 0; s < kSlotCount; ++s)
-        if (s != kEmoji && faces_[s].regular) return true;
+        if (s != kEmoji && face(s).regular) return true;
     return false;
 }
 
 bool TextRenderer::covers(int font, char32_t cp) const {
-    if (font < 0 || font >= kSlotCount || !faces_[font].regular) return false;
+    if (font < 0 || font >= kSlotCount || !face(font).regular) return false;
     // Hangul looks right only in the Korean face; the Japanese face has it too.
-    if (font == kJapanese && text::isHangul(cp) && faces_[kKorean].regular) return false;
-    return TTF_GlyphIsProvided32(faces_[font].regular, cp) != 0;
+    if (font == kJapanese && text::isHangul(cp) && face(kKorean).regular) return false;
+    return TTF_GlyphIsProvided32(face(font).regular, cp) != 0;
 }
 
 TTF_Font* TextRenderer::use(int font, const TextStyle& style, float outlinePx) {
-    Face& f = faces_[font];
+    Face& f = face(font);
     TTF_Font* t = style.bold && f.bold ? f.bold : f.regular;
     if (font == kEmoji) return t;  // one bitmap size
     int px = std::max(1, int(std::lround(style.px)));
@@ -155,7 +161,7 @@ TTF_Font* TextRenderer::use(int font, const TextStyle& style, float outlinePx) {
 }
 
 float TextRenderer::emojiScale(const TextStyle& style) const {
-    int h = faces_[kEmoji].regular ? TTF_FontHeight(faces_[kEmoji].regular) : 128;
+    int h = face(kEmoji).regular ? TTF_FontHeight(face(kEmoji).regular) : 128;
     return style.px * kEmojiHeightEm / float(h > 0 ? h : 128);
 }
 
@@ -286,7 +292,7 @@ Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float b
 }
 
 Canvas TextRenderer::emojiImage(std::string_view emoji) {
-    TTF_Font* f = faces_[kEmoji].regular;
+    TTF_Font* f = face(kEmoji).regular;
     if (!f || emoji.empty()) return {};
     std::string key(emoji);
     if (Canvas* c = emoji_.find(key)) return *c;

@@ -69,7 +69,11 @@ private:
     Metrics metrics(int font, const TextStyle& style);
     Canvas renderPiece(int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx);
 
-    Face faces_[kSlotCount];
+    // A face is opened when a text first needs it: most texts never need the Thai or CJK ones.
+    Face& face(int slot) const;
+    std::string fontsDir_;
+    mutable Face faces_[kSlotCount];
+    mutable bool tried_[kSlotCount] = {};
     bool ttfReady_ = false;
     LruCache<Canvas> emoji_{48};
     std::unordered_map<TTF_Font*, int> sizes_;

@@ -98,7 +98,8 @@ bool normalise(Player_Data& d) {
         // Rows 0 to 2 are one-off achievements; the others step through four stages.
         const int oneOff = r < 3 ? 1 : achievementManager::kStagesPerRow;
         if (a.stage < 0) a.stage = 0, changed = true;
-        const size_t need = static_cast<size_t>(std::max(oneOff, std::min(a.stage + 1, achievementManager::kStagesPerRow)));
+        const int shown = a.stage >= achievementManager::kStagesPerRow ? achievementManager::kStagesPerRow : a.stage + 1;
+        const size_t need = static_cast<size_t>(std::max(oneOff, shown));
         if (a.stage_targets.size() < need) a.stage_targets.resize(need), changed = true;
         if (a.stage >= static_cast<int>(a.stage_targets.size()))
             a.stage = static_cast<int>(a.stage_targets.size()) - 1, changed = true;
@@ -118,7 +119,24 @@ std::string achievementManager::path() { return eng::files::dataPath(kFileName);
 
 void achievementManager::awake() {
     registered_ = eng::SingleInstance<achievementManager>::claim(*this);
-    if (registered_) getLatestData();
+    if (!registered_) return;
+    getLatestData();
+    if (eng::Engine::exists())
+        backgroundHandler_ = eng::Engine::get().addBackgroundHandler([self = eng::Ref<achievementManager>(this)] {
+            if (self) self->saveIfChanged();
+        });
+}
+
+void achievementManager::onDestroy() {
+    if (!registered_) return;
+    if (eng::Engine::exists()) eng::Engine::get().removeBackgroundHandler(backgroundHandler_);
+    saveIfChanged();
+}
+
+void achievementManager::recordChange() { savePending_ = true; }
+
+void achievementManager::saveIfChanged() {
+    if (savePending_) saveData();
 }
 
 void achievementManager::getLatestData() {

@@ -3,6 +3,7 @@
 // document, "CookingAchievements.json" in the data folder. On the first start the built-in
 // seed "CookingAchievements" is copied there; afterwards the file is the only source. Writers
 // change `instance()->data` directly and then call saveData().
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct Player_Stat {
     bool operator==(const Player_Stat&) const = default;
 };
 
+// Lifetime counters stop at the largest int instead of wrapping (the document can be edited).
+inline void countOne(int& counter) {
+    if (counter < INT_MAX) ++counter;
+}
+
 struct Player_Data {
     Player_Stat statistics;
     std::vector<Achievement> achievements;
@@ -74,11 +80,20 @@ public:
     std::string dataAsJson;  // the text last loaded
 
     void awake() override;
+    // Quitting writes what is only in memory.
+    void onDestroy() override;
     bool wantsUpdate() const override { return false; }
 
     // Writes `data` to the file, replacing it atomically. A failure is logged; play goes on.
     // While saves are held, the write waits for the last hold to end.
     void saveData();
+    // For the counts that change during play (served, liked and angry customers, burnt items,
+    // boosts): the record in memory is current, and the file is written at the moments that
+    // matter (a level's end, leaving the level, going to the background, quitting), so a
+    // crash loses at most the level being played.
+    void recordChange();
+    // Writes the record if it changed since it was last written.
+    void saveIfChanged();
     // Holds saves for a scope: one write at its end for many changes, made after whatever the
     // scope commits elsewhere.
     class SaveHold {
@@ -112,6 +127,7 @@ private:
     // can address every row and stage by position.
     bool adopt(std::string_view text, std::string_view what);
     bool registered_ = false;
+    int backgroundHandler_ = 0;
     int holds_ = 0;
     bool savePending_ = false;
 };

@@ -188,7 +188,7 @@ void GameComplete::levelFailed() {
     achievementManager::SaveHold documentAfterwards;
     eng::Prefs::Transaction outcome(eng::prefs());
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.levels_failed += 1;
+        countOne(am->data.statistics.levels_failed);
         am->saveData();
     }
     GameManager* gm = gameManager.get();

@@ -39,6 +39,7 @@
 #include "progression/tutorial.h"
 #include "scenes/boost_panel.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/scene_parts.h"
 #include "scenes/tutorial_layer.h"
 
 using eng::Color;
@@ -47,6 +48,7 @@ using eng::Image;
 using eng::Ref;
 using eng::Text;
 using eng::Vec2;
+using namespace scene_parts;
 
 namespace {
 
@@ -81,17 +83,6 @@ const Color kWhite{1, 1, 1, 1};
 
 // ---------------------------------------------------------------- building helpers
 
-GameObject& node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size = {0, 0}) {
-    auto& g = parent.addChild(name);
-    g.localPosition = pos;
-    g.size = size;
-    return g;
-}
-
-Image& image(GameObject& g, const std::string& sprite, bool takesTaps = false) {
-    return g.addComponent<Image>(sprite, takesTaps);
-}
-
 Text& label(GameObject& g, const std::string& text, float size, Color color = kWhite, bool outline = true) {
     auto& t = g.addComponent<Text>(text, size);
     t.color = color;
@@ -119,13 +110,6 @@ GameObject& dialogPanel(GameObject& overlay, const std::string& name, Vec2 size)
     image(panel, "panel");
     panel.setActive(false);
     return panel;
-}
-
-GameObject& overlay(GameObject& root, const std::string& name) {
-    auto& o = node(root, name, {eng::kDesignWidth / 2, eng::kDesignHeight / 2}, {eng::kDesignWidth, eng::kDesignHeight});
-    image(o, "dim", true);
-    o.setActive(false);
-    return o;
 }
 
 Text& panelText(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize) {

@@ -27,6 +27,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/scene_parts.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ using eng::GameObject;
 using eng::Ref;
 using eng::Vec2;
 using Sprites = std::vector<std::string>;
+using scene_parts::anchor;
+using scene_parts::sprite;
 
 // ---- design-time values of this kitchen
 constexpr int kStations = 3;  // stoves and plates of each dish; two open by upgrades
@@ -65,21 +68,6 @@ FoodLooks foodLooks(const std::string& stem, const std::string& trayStem, const 
     f.tray = {trayStem, trayStem + "_1", trayStem + "_2"};
     f.plated = {plated, plated + "_1", plated + "_2"};
     return f;
-}
-
-GameObject& sprite(GameObject& parent, const std::string& name, const std::string& look, Vec2 world,
-                   bool takesTaps = false) {
-    auto& obj = parent.addChild(name);
-    auto& img = obj.addComponent<eng::Image>(look, takesTaps);
-    obj.setPosition(world);
-    img.setNativeSize();
-    return obj;
-}
-
-GameObject& anchor(GameObject& parent, const std::string& name, Vec2 world) {
-    auto& obj = parent.addChild(name);
-    obj.setPosition(world);
-    return obj;
 }
 
 struct Kitchen {

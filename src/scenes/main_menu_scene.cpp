@@ -47,23 +47,6 @@ using namespace menu_layout;
 // ---------------------------------------------------------------- building blocks
 namespace menu_blocks {
 
-GameObject& node(GameObject& parent, std::string name, Vec2 pos, Vec2 size) {
-    auto& o = parent.addChild(std::move(name));
-    o.localPosition = pos;
-    o.size = size;
-    return o;
-}
-
-eng::Image& image(GameObject& o, std::string sprite, bool takesTaps) {
-    return o.addComponent<eng::Image>(std::move(sprite), takesTaps);
-}
-
-GameObject& picture(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size) {
-    auto& o = node(parent, std::move(name), pos, size);
-    image(o, std::move(sprite));
-    return o;
-}
-
 // A label showing the text of a localization key.
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color) {
     // An empty key is a label that code fills later.
@@ -100,14 +83,6 @@ GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, st
         t.outline = eng::Color::rgb(90, 50, 10);
         t.bold = true;
     }
-    return o;
-}
-
-// A full-screen dimmed layer that takes taps, so nothing behind a dialog can be pressed.
-GameObject& overlay(GameObject& parent, std::string name) {
-    auto& o = node(parent, std::move(name), kCentre, {eng::kDesignWidth, eng::kDesignHeight});
-    image(o, "dim", true);
-    o.setActive(false);
     return o;
 }
 

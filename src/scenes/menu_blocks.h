@@ -8,6 +8,7 @@
 #include "platform/object.h"
 #include "platform/types.h"
 #include "platform/ui.h"
+#include "scenes/scene_parts.h"
 
 namespace menu_blocks {
 
@@ -19,10 +20,11 @@ inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kRed = eng::Color::rgb(200, 50, 40);
 inline constexpr Vec2 kCentre{eng::kDesignWidth / 2, eng::kDesignHeight / 2};
 
-// A child with a position and a size.
-GameObject& node(GameObject& parent, std::string name, Vec2 pos = {}, Vec2 size = {});
-eng::Image& image(GameObject& o, std::string sprite, bool takesTaps = false);
-GameObject& picture(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size);
+// Children, pictures and the dimmed overlay are made as in every scene.
+using scene_parts::image;
+using scene_parts::node;
+using scene_parts::overlay;
+using scene_parts::picture;
 // A label showing the text of a localization key; an empty key is a label that code fills later.
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color = kInk);
 // A label for numbers and other text that code writes.
@@ -31,8 +33,6 @@ GameObject& label(GameObject& parent, std::string name, std::string_view key, Ve
                   eng::Color color = kInk);
 GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string sprite,
                    std::function<void()> onClick, std::string_view key = {}, float fontSize = 32);
-// A full-screen dimmed layer that takes taps, so nothing behind a dialog can be pressed.
-GameObject& overlay(GameObject& parent, std::string name);
 GameObject& panel(GameObject& parent, std::string name, Vec2 size, std::string sprite = "panel");
 // The cross in a dialog's corner.
 GameObject& closeCross(GameObject& dlg, std::function<void()> onClick);

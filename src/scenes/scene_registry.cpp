@@ -48,6 +48,7 @@ void registerAll(eng::World& world) {
     world.registerScene("Splash", buildSplash);
     world.registerScene("Main Menu", buildMainMenu);
     registerGameplayScenes(world);
+    world.setFirstScene(firstScene());
 }
 
 std::string firstScene() { return "Splash"; }

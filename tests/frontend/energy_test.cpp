@@ -158,3 +158,22 @@ TEST_F(EnergyTest, AtZeroTheBoxShowsTheCountdownInsteadOfTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Too few gems: Buy hands over to the shop, and once the shop closes nothing of the energy
+// dialog is left catching taps.
+TEST_F(EnergyTest, BuyWithTooFewGemsLeavesNoOverlayBehindTheShop) {
+    set(GC::totalGems, 0);
+    openWithEnergy(2);
+    ASSERT_TRUE(h.tap("TopBar/Energy"));
+    h.step(30);
+    ASSERT_TRUE(h.engine->world.find("Popups/EnergyOverlay")->activeInHierarchy());
+    ASSERT_TRUE(h.tap("Popups/EnergyOverlay/EnergyDialog/BuyButton"));
+    h.step(30);
+    auto* shop = h.engine->world.find("Popups/ShopOverlay/ShopDialog");
+    ASSERT_TRUE(shop && shop->activeInHierarchy());
+    EXPECT_FALSE(h.engine->world.find("Popups/EnergyOverlay")->activeInHierarchy());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_hub.h"
 #include "kitchen_fixture.h"
 
 using namespace kitchen_test;
@@ -171,7 +172,8 @@ TEST_F(KitchenFixture, ResetWhileCookingLeavesAnEmptyQuietStove) {
 // ---- the timeline of one copy on one stove, for every kind of cross-fade stove
 
 struct Rig {
-    GameManager* gm = nullptr;
+    kitchen_test::FakeHub* hub = nullptr;
+    StoveManager* stoves = nullptr;
     CrossFadeStove* stove = nullptr;
     CookingItem* tray = nullptr;
 };
@@ -179,16 +181,16 @@ struct Rig {
 template <class StoveKind, class ItemKind>
 void buildRig(eng::Scene& s, Rig& rig, int level) {
     auto& lvl = s.createRoot("Level");
-    rig.gm = &lvl.addComponent<GameManager>();
-    rig.gm->levelNumber = level;
+    rig.hub = &lvl.addComponent<kitchen_test::FakeHub>();
+    rig.hub->level = level;
     lvl.setActive(false);
     auto& root = s.createRoot("Rig");
     auto& sm = root.addChild("Stoves").addComponent<StoveManager>();
-    sm.gameManager = eng::Ref<GameManager>(rig.gm);
+    sm.gameManager = eng::Ref<KitchenHub>(rig.hub);
     auto& cm = root.addChild("Trays").addComponent<CookingItemManager>();
-    cm.gameManager = eng::Ref<GameManager>(rig.gm);
-    rig.gm->stoveManager = eng::Ref<StoveManager>(&sm);
-    rig.gm->cookingItemManager = eng::Ref<CookingItemManager>(&cm);
+    cm.gameManager = eng::Ref<KitchenHub>(rig.hub);
+    rig.hub->stoves = eng::Ref<StoveManager>(&sm);
+    rig.stoves = &sm;
 
     auto& so = root.addChild("Stove");
     so.addComponent<eng::Image>("stove_grill", true);
@@ -245,8 +247,8 @@ protected:
         h.engine->world.loadSceneNow("Rig");
         h.step();
         rig.stove->upgradeItems();
-        if (GetParam().instant) rig.gm->stoveManager->activeInstantCooking();
-        if (GetParam().noBurn) rig.gm->stoveManager->saveBurntPowerUp();
+        if (GetParam().instant) rig.stoves->activeInstantCooking();
+        if (GetParam().noBurn) rig.stoves->saveBurntPowerUp();
     }
     CookingItem* item() {
         auto* o = rig.stove->itemOnStove.get();
@@ -406,3 +408,30 @@ TEST_F(KitchenFixture, InstantCookingReachesEveryStoveOfTheKitchen) {
     EXPECT_TRUE(itemOn(fishStove(2))->isCooked);
 }
 }  // namespace
+
+// The stove and tray alone, with the level behind the kitchen's own interface: what they
+// report reaches it under the economy's rule numbers.
+TEST(KitchenHub, ABurntItemReportsItsRuleAndItsThrowThroughTheHub) {
+    testing_support::Harness h;
+    kitchen::trace().clear();
+    Rig rig;
+    h.engine->world.registerScene("Rig", [&rig](eng::Scene& s) {
+        s.createRoot("Services").addComponent<ItemsEconomy>();
+        buildRig<PattyStove, Patty>(s, rig, 2);
+    });
+    h.engine->world.loadSceneNow("Rig");
+    h.step();
+    rig.stove->upgradeItems();
+    ASSERT_TRUE(h.engine->tap(rig.tray->gameObject()));
+    EXPECT_EQ(rig.hub->count("assignMeatToStove"), 1);
+    h.run(rig.stove->spec().cookingTime() + rig.stove->spec().burningTime() + 1);
+    auto* burnt = rig.stove->itemOnStove.get();
+    ASSERT_TRUE(burnt && burnt->getComponent<CookingItem>()->isBurnt);
+    EXPECT_EQ(rig.hub->count("setSideTargetStatus"), 1);
+    ASSERT_TRUE(h.engine->tap(*burnt));
+    h.run(1);
+    EXPECT_EQ(rig.hub->count("itemIsInBin"), 1);
+    EXPECT_EQ(rig.hub->sideRules, (std::vector<int>{kitchen::economy().burnStatusNumber,
+                                                     kitchen::economy().binStatusNumber}));
+    EXPECT_TRUE(rig.stove->isFree);
+}

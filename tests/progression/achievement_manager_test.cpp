@@ -179,6 +179,28 @@ TEST_F(AchievementFixture, ALaterStoreDestroysItself) {
     EXPECT_EQ(first.data.statistics.boosts_used, 2);
 }
 
+// Counts that change during play stay in memory until a moment that matters, then reach the
+// file: going to the background, and the record's end when the game quits.
+TEST_F(AchievementFixture, PlayCountsAreWrittenAtTheBackgroundAndAtQuitNotAtEachChange) {
+    auto& m = start();
+    auto burntOnFile = [] {
+        auto parsed = eng::json::parse(eng::files::readText(achievementManager::path()), "file");
+        return parsed ? Player_Data(*parsed).statistics.items_burned : -1;
+    };
+    m.data.statistics.items_burned += 1;
+    m.recordChange();
+    EXPECT_EQ(burntOnFile(), 0) << "not written at the change";
+    EXPECT_EQ(m.data.statistics.items_burned, 1) << "but current in memory";
+    h.engine->enterBackground();
+    EXPECT_EQ(burntOnFile(), 1);
+
+    m.data.statistics.items_burned += 1;
+    m.recordChange();
+    eng::destroy(&m.gameObject());
+    h.step();
+    EXPECT_EQ(burntOnFile(), 2);
+}
+
 // A preference store that lost the "seeded" flag (corrupt, emptied) leaves the document alone.
 TEST_F(AchievementFixture, AnExistingDocumentIsNeverReplacedByTheSeed) {
     Player_Data saved;
@@ -195,4 +217,18 @@ TEST_F(AchievementFixture, AnExistingDocumentIsNeverReplacedByTheSeed) {
     auto after = eng::json::parse(eng::files::readText(achievementManager::path()), "after");
     ASSERT_TRUE(after);
     EXPECT_EQ(eng::json::getInt((*after)["statistics"], "customer_served", 0), 77);
+}
+
+// Hostile numbers in an edited document: a stage at the largest int is pulled into its row.
+TEST_F(AchievementFixture, AStageAtTheLargestIntIsPulledIntoItsRow) {
+    Player_Data saved;
+    saved.achievements.resize(achievementManager::kAchievementCount);
+    saved.achievements[5].stage = INT_MAX;
+    saved.statistics.levels_tried = INT_MAX;
+    eng::Json j = saved;
+    ASSERT_TRUE(eng::files::writeAtomic(achievementManager::path(), j.dump()));
+    auto& m = start();
+    EXPECT_EQ(m.data.achievements[5].stage, achievementManager::kStagesPerRow - 1);
+    countOne(m.data.statistics.levels_tried);
+    EXPECT_EQ(m.data.statistics.levels_tried, INT_MAX);
 }

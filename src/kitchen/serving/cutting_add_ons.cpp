@@ -15,19 +15,48 @@ using GC = GameConstants;
 constexpr std::string_view kNoDish{};
 }  // namespace
 
-// Add-on row (class, dish key, own key, price, bare copy), then the kind's own differences.
-const CutterSpec kAdOn3_4{{"AdOn3_4", kNoDish, GC::unlockShawarmaFries,
-                           [] { return eco().PRICE_OF_SHAWARMA_FRIES(); }},
-                          true, 125, "A3_3"};
-const CutterSpec kAdOn4_2{{"AdOn4_2", kNoDish, GC::upgradePooriSald,
-                           [] { return eco().PRICE_OF_POORI_SALAD(); }},
-                          false, 0, {}};
-const MixerSpec kAdOn4_3{{"AdOn4_3", kNoDish, GC::upgradePrathaSauce,
-                          [] { return eco().PRICE_OF_PRATHA_SAUCE(); }, true},
-                         true};
-const MixerSpec kAdOn4_4{{"AdOn4_4", kNoDish, GC::upgradeMandiSauce,
-                          [] { return eco().PRICE_OF_MANDI_SAUCE(); }, true},
-                         false};
+const CutterSpec kAdOn3_4{
+    .addOn = {
+        .className = "AdOn3_4",
+        .dishKeyPrefix = kNoDish,
+        .ownKeyPrefix = GC::unlockShawarmaFries,
+        .price = [] { return eco().PRICE_OF_SHAWARMA_FRIES(); },
+    },
+    .framesOnSecondChild = true,
+    .tutorialLevel = 125,
+    .tutorialId = "A3_3",
+};
+const CutterSpec kAdOn4_2{
+    .addOn = {
+        .className = "AdOn4_2",
+        .dishKeyPrefix = kNoDish,
+        .ownKeyPrefix = GC::upgradePooriSald,
+        .price = [] { return eco().PRICE_OF_POORI_SALAD(); },
+    },
+    .framesOnSecondChild = false,
+    .tutorialLevel = 0,
+    .tutorialId = {},
+};
+const MixerSpec kAdOn4_3{
+    .addOn = {
+        .className = "AdOn4_3",
+        .dishKeyPrefix = kNoDish,
+        .ownKeyPrefix = GC::upgradePrathaSauce,
+        .price = [] { return eco().PRICE_OF_PRATHA_SAUCE(); },
+        .bareCopy = true,
+    },
+    .mixes = true,
+};
+const MixerSpec kAdOn4_4{
+    .addOn = {
+        .className = "AdOn4_4",
+        .dishKeyPrefix = kNoDish,
+        .ownKeyPrefix = GC::upgradeMandiSauce,
+        .price = [] { return eco().PRICE_OF_MANDI_SAUCE(); },
+        .bareCopy = true,
+    },
+    .mixes = false,
+};
 }  // namespace add_on_kinds
 
 namespace {

@@ -246,25 +246,61 @@ void riceOrder(eng::GameObject& b) { gather(b, carries<ChiniesRice>, false); }
 void pattyOrder(eng::GameObject& b) { gather(b, carries<AdOn3>, true); }
 }  // namespace
 
-// Class, combo, first squash step, unlock key, tap hint flag, placement id, drawing order,
-// main item from the sheera bowl, throw counted for the bonus level only.
-const DishPlateSpec kDosaPlate{"DosaPlate", &PC::dosaComboId, {1.3f, 1.3f},
-                               GC::unlockDosaPlates, GC::isDosaPlateTutorialPlayed, "A1_1",
-                               dosaOrder};
-const DishPlateSpec kFishPlate{"FishPlate", &PC::fishComboId, {1.3f, 1.3f},
-                               GC::unlockFishPlates, GC::isFishPlateTutorialPlayed, "B1",
-                               fishOrder};
-const DishPlateSpec kShashlikPlate{"ShashlikPlate", &PC::shashlikComboId, {1.3f, 1.3f},
-                                   GC::unlockScene2Plates, GC::isShashlikPlateTutorialPlayed,
-                                   "A1_0", shashlikOrder};
-const DishPlateSpec kChiniesRicePlate{"ChiniesRicePlate", &PC::chiniesRiceComboId,
-                                      {1.3f, 0.8f}, GC::unlockScene2PlateRice,
-                                      GC::isRicePlateTutorialPlayed, "B1_0", riceOrder,
-                                      false, true};
-const DishPlateSpec kPattyPlate{"PattyPlate", &PC::steakComboId, {1.3f, 0.8f},
-                                GC::unlockPlates, GC::isPattyPlateTutorialPlayed, "A1",
-                                pattyOrder};
-const DishPlateSpec kJalaibiPlate{"JalaibiPlate", &PC::jalaibiComboId, {1.3f, 0.8f},
-                                  GC::unlockJalaibiPlates, GC::isJalaibiTutorialPlayed, "A1_2",
-                                  nullptr, true};
+const DishPlateSpec kDosaPlate{
+    .className = "DosaPlate",
+    .combo = &PC::dosaComboId,
+    .squashFirst = {1.3f, 1.3f},
+    .unlockKeyPrefix = GC::unlockDosaPlates,
+    .tapTutorialFlag = GC::isDosaPlateTutorialPlayed,
+    .placementStepId = "A1_1",
+    .orderChildren = dosaOrder,
+};
+const DishPlateSpec kFishPlate{
+    .className = "FishPlate",
+    .combo = &PC::fishComboId,
+    .squashFirst = {1.3f, 1.3f},
+    .unlockKeyPrefix = GC::unlockFishPlates,
+    .tapTutorialFlag = GC::isFishPlateTutorialPlayed,
+    .placementStepId = "B1",
+    .orderChildren = fishOrder,
+};
+const DishPlateSpec kShashlikPlate{
+    .className = "ShashlikPlate",
+    .combo = &PC::shashlikComboId,
+    .squashFirst = {1.3f, 1.3f},
+    .unlockKeyPrefix = GC::unlockScene2Plates,
+    .tapTutorialFlag = GC::isShashlikPlateTutorialPlayed,
+    .placementStepId = "A1_0",
+    .orderChildren = shashlikOrder,
+};
+const DishPlateSpec kChiniesRicePlate{
+    .className = "ChiniesRicePlate",
+    .combo = &PC::chiniesRiceComboId,
+    .squashFirst = {1.3f, 0.8f},
+    .unlockKeyPrefix = GC::unlockScene2PlateRice,
+    .tapTutorialFlag = GC::isRicePlateTutorialPlayed,
+    .placementStepId = "B1_0",
+    .orderChildren = riceOrder,
+    .mainFromSheera = false,
+    .throwCountsBonusOnly = true,
+};
+const DishPlateSpec kPattyPlate{
+    .className = "PattyPlate",
+    .combo = &PC::steakComboId,
+    .squashFirst = {1.3f, 0.8f},
+    .unlockKeyPrefix = GC::unlockPlates,
+    .tapTutorialFlag = GC::isPattyPlateTutorialPlayed,
+    .placementStepId = "A1",
+    .orderChildren = pattyOrder,
+};
+const DishPlateSpec kJalaibiPlate{
+    .className = "JalaibiPlate",
+    .combo = &PC::jalaibiComboId,
+    .squashFirst = {1.3f, 0.8f},
+    .unlockKeyPrefix = GC::unlockJalaibiPlates,
+    .tapTutorialFlag = GC::isJalaibiTutorialPlayed,
+    .placementStepId = "A1_2",
+    .orderChildren = nullptr,
+    .mainFromSheera = true,
+};
 }  // namespace plate_kinds

@@ -17,18 +17,18 @@ namespace {
 
 enum class Hint { Before, After };
 
-// Whether the last routing found a plate.
-bool gTaken = false;
+// What one routing row did with a thing: a plate took it, no plate of the row's kind was
+// free, or the thing is not of the row's kind.
+enum class Routed { Taken, NoPlate, Refused };
 
 // One routing row: the kind of the thing, the first plate of an array that accepts it, the
-// family operation, and the tutorial hint of the dish's first levels. Returns whether the
-// row's kind matched (the first matching row decides).
+// family operation, and the tutorial hint of the dish's first levels. A row refuses a thing
+// of another kind; the first row that does not refuse decides.
 template <class Kind, class P, class Accept, class Op>
-bool route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& plates,
-           Accept accept, Op op, int hintLevel = 0, const char* hintId = nullptr,
-           Hint when = Hint::Before) {
-    gTaken = false;
-    if (!thing.getComponent<Kind>()) return false;
+Routed route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& plates,
+             Accept accept, Op op, int hintLevel = 0, const char* hintId = nullptr,
+             Hint when = Hint::Before) {
+    if (!thing.getComponent<Kind>()) return Routed::Refused;
     for (auto& ref : plates) {
         P* plate = ref.get();
         if (!plate || !accept(*plate)) continue;
@@ -36,10 +36,29 @@ bool route(PlateManager& pm, eng::GameObject& thing, std::vector<eng::Ref<P>>& p
         if (hint && when == Hint::Before) kitchen::sendIDForTutorial(hintId);
         op(*plate, thing);
         if (hint && when == Hint::After) kitchen::sendIDForTutorial(hintId);
-        gTaken = true;
-        return true;
+        return Routed::Taken;
     }
-    return true;  // the kind matched; no plate took it
+    return Routed::NoPlate;
+}
+
+// Rows tried in order until one does not refuse; `result` is that row's answer.
+struct Rows {
+    PlateManager& pm;
+    eng::GameObject& thing;
+    Routed result = Routed::Refused;
+
+    template <class Kind, class P, class Accept, class Op>
+    Rows& row(std::vector<eng::Ref<P>>& plates, Accept accept, Op op, int hintLevel = 0,
+              const char* hintId = nullptr, Hint when = Hint::Before) {
+        if (result == Routed::Refused)
+            result = route<Kind>(pm, thing, plates, accept, op, hintLevel, hintId, when);
+        return *this;
+    }
+};
+
+// A copy that no plate took (or of no routed kind) is destroyed.
+void destroyUnlessTaken(eng::GameObject& clone, Routed r) {
+    if (r != Routed::Taken) eng::destroy(&clone);
 }
 
 bool freeForMainItem(const DishPlate& p) {
@@ -62,187 +81,158 @@ void PlateManager::hint(int level, const char* id) const {
 
 void PlateManager::placeCookingItemInPlate(eng::GameObject& item) {
     // A cooked item that no plate takes stays on its stove.
-    auto& pm = *this;
     constexpr auto after = Hint::After;
-    route<Patty>(pm, item, pattyPlates, freeForMainItem, placeMain, 3, "A2") ||
-        route<Fish>(pm, item, fishPlates, freeForMainItem, placeMain, 4, "B2") ||
-        route<Shashlik>(pm, item, shashlikPlates, freeForMainItem, placeMain, 23, "A2_0") ||
-        route<ChiniesRice>(pm, item, chiniesRicePlates, freeForMainItem, placeMain, 24,
-                           "B2_0") ||
-        route<Dosa>(pm, item, dosaPlates, freeForMainItem, placeMain, 46, "A2_1") ||
-        route<Poori>(pm, item, pooriPlates, takesBread, placeMain) ||
-        route<Bhaji>(pm, item, pooriPlates, takesSide,
-                     [](PooriPlate& p, eng::GameObject& i) { p.placeBhaji(i); }) ||
-        route<Jalaibi>(pm, item, sheeraPlates, freeSidePlate,
-                       [](SheeraPlate& p, eng::GameObject& i) { p.placeJalaibiOnPlate(i); }) ||
-        route<Pratha>(pm, item, prathaPlates, takesBread, placeMain, 87, "B2_2") ||
-        route<Kabab>(pm, item, prathaPlates, takesSide,
-                     [](PrathaPlate& p, eng::GameObject& i) { p.placeKabab(i); }) ||
-        route<ShawarmaBread>(pm, item, shawarmaPlates, takesMainPart, placeMain) ||
-        route<ShawarmaMeat>(pm, item, shawarmaPlates, takesMeat, placeMain, 123, "A2_3", after) ||
-        route<MandiRice>(pm, item, mandiPlates, takesMainPart, placeMain) ||
-        route<MandiMeat>(pm, item, mandiPlates, takesMeat, placeMain, 124, "B2_3", after) ||
-        route<TemporaRice>(pm, item, temporaPlates, takesMainPart, placeMain) ||
-        route<TemporaMeat>(pm, item, temporaPlates, takesMeat, placeMain, 164, "B2_4", after) ||
-        route<SkewerNoodles>(pm, item, skewerPlates, takesMainPart, placeMain) ||
-        route<SkewerMeat>(pm, item, skewerPlates, takesMeat, placeMain, 163, "A2_4", after);
+    Rows{*this, item}
+        .row<Patty>(pattyPlates, freeForMainItem, placeMain, 3, "A2")
+        .row<Fish>(fishPlates, freeForMainItem, placeMain, 4, "B2")
+        .row<Shashlik>(shashlikPlates, freeForMainItem, placeMain, 23, "A2_0")
+        .row<ChiniesRice>(chiniesRicePlates, freeForMainItem, placeMain, 24, "B2_0")
+        .row<Dosa>(dosaPlates, freeForMainItem, placeMain, 46, "A2_1")
+        .row<Poori>(pooriPlates, takesBread, placeMain)
+        .row<Bhaji>(pooriPlates, takesSide,
+                     [](PooriPlate& p, eng::GameObject& i) { p.placeBhaji(i); })
+        .row<Jalaibi>(sheeraPlates, freeSidePlate,
+                       [](SheeraPlate& p, eng::GameObject& i) { p.placeJalaibiOnPlate(i); })
+        .row<Pratha>(prathaPlates, takesBread, placeMain, 87, "B2_2")
+        .row<Kabab>(prathaPlates, takesSide,
+                     [](PrathaPlate& p, eng::GameObject& i) { p.placeKabab(i); })
+        .row<ShawarmaBread>(shawarmaPlates, takesMainPart, placeMain)
+        .row<ShawarmaMeat>(shawarmaPlates, takesMeat, placeMain, 123, "A2_3", after)
+        .row<MandiRice>(mandiPlates, takesMainPart, placeMain)
+        .row<MandiMeat>(mandiPlates, takesMeat, placeMain, 124, "B2_3", after)
+        .row<TemporaRice>(temporaPlates, takesMainPart, placeMain)
+        .row<TemporaMeat>(temporaPlates, takesMeat, placeMain, 164, "B2_4", after)
+        .row<SkewerNoodles>(skewerPlates, takesMainPart, placeMain)
+        .row<SkewerMeat>(skewerPlates, takesMeat, placeMain, 163, "A2_4", after);
 }
-
-namespace {
-// Runs a routing chain; a clone that no plate took (or of no routed kind) is destroyed.
-template <class Chain>
-void routeOrDestroy(eng::GameObject& clone, Chain chain) {
-    gTaken = false;
-    chain();
-    if (!gTaken) eng::destroy(&clone);
-}
-}  // namespace
 
 void PlateManager::adAdOn(eng::GameObject& addOn) {
-    auto& pm = *this;
     if (addOn.getComponent<AdOn2>()) eng::debugLog("AdOn2  Reqest");
-    routeOrDestroy(addOn, [&] {
-        route<AdOn1>(
-            pm, addOn, pattyPlates,
+    const Routed r =
+        Rows{*this, addOn}
+            .row<AdOn1>(pattyPlates,
             [](PattyPlate& p) { return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying(); },
             [](PattyPlate& p, eng::GameObject& a) {
                 p.isAdOn1Added = true;
                 p.commonThings(a);
             },
-            5, "A3") ||
-            route<AdOn2>(
-                pm, addOn, fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
-                [](FishPlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 7, "B3") ||
-            route<AdOn1_1>(
-                pm, addOn, shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
-                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 25, "A3_0") ||
-            route<AdOn4_1>(
-                pm, addOn, chiniesRicePlates,
+            5, "A3")
+            .row<AdOn2>(fishPlates, [](FishPlate& p) { return p.canAdOnAdded(); },
+                [](FishPlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 7, "B3")
+            .row<AdOn1_1>(shashlikPlates, [](ShashlikPlate& p) { return p.canAdOnAdded(); },
+                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 25, "A3_0")
+            .row<AdOn4_1>(chiniesRicePlates,
                 [](ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); },
-                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn1_2>(
-                pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1") ||
-            route<AdOn4_2>(pm, addOn, onionPlates, freeSidePlate,
-                           [](OnionPlate& p, eng::GameObject& a) { p.placeOnionOnPlate(a); }) ||
-            route<AdOn2_3>(
-                pm, addOn, prathaPlates, [](PrathaPlate& p) { return p.takesSalad(); },
+                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn1_2>(dosaPlates, [](DosaPlate& p) { return p.canAdOnAdded(); },
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 50, "A3_1")
+            .row<AdOn4_2>(onionPlates, freeSidePlate,
+                           [](OnionPlate& p, eng::GameObject& a) { p.placeOnionOnPlate(a); })
+            .row<AdOn2_3>(prathaPlates, [](PrathaPlate& p) { return p.takesSalad(); },
                 [](PrathaPlate& p, eng::GameObject& a) {
                     p.isAdOn3Added = true;
                     p.commonThings(a);
-                }) ||
-            route<AdOn2_4>(
-                pm, addOn, mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); },
+                })
+            .row<AdOn2_4>(mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); },
                 [](MandiPlate& p, eng::GameObject& a) {
                     p.isMandiSaledPlaced = true;
                     p.adAdOn3(a);
                 },
-                127, "B3_3", Hint::After) ||
-            route<AdOn3_4>(pm, addOn, friesPlates, freeSidePlate,
-                           [](FriesPlate& p, eng::GameObject& a) { p.placeFriesPlate(a); }) ||
-            route<AdOn2_5>(
-                pm, addOn, temporaPlates,
+                127, "B3_3", Hint::After)
+            .row<AdOn3_4>(friesPlates, freeSidePlate,
+                           [](FriesPlate& p, eng::GameObject& a) { p.placeFriesPlate(a); })
+            .row<AdOn2_5>(temporaPlates,
                 [](TemporaPlate& p) { return p.canAd_AdOnOf3_ofTempora(); },
                 [](TemporaPlate& p, eng::GameObject& a) {
                     p.isTemporaBrokelyPlaced = true;
                     p.adAdOn3(a);
                 },
-                167, "B3_4", Hint::After) ||
-            route<AdOn3_5>(
-                pm, addOn, skewerPlates,
+                167, "B3_4", Hint::After)
+            .row<AdOn3_5>(skewerPlates,
                 [](SkewerPlate& p) { return p.canAd_AdOnOf3() && p.isMeatPlaced; },
-                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn3(a); }, 165, "A3_4");
-    });
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn3(a); }, 165, "A3_4")
+            .result;
+    destroyUnlessTaken(addOn, r);
 }
 
 void PlateManager::adAdOn3(eng::GameObject& addOn) {
-    auto& pm = *this;
-    routeOrDestroy(addOn, [&] {
-        route<AdOn4_4>(
-            pm, addOn, mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); },
+    const Routed r =
+        Rows{*this, addOn}
+            .row<AdOn4_4>(mandiPlates, [](MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); },
             [](MandiPlate& p, eng::GameObject& a) {
                 p.isAdOn2Added = true;
                 p.adAdOn3(a);
-            }) ||
-            route<AdOn4_5>(
-                pm, addOn, temporaPlates,
+            })
+            .row<AdOn4_5>(temporaPlates,
                 [](TemporaPlate& p) { return p.canAd_AdOnOf4_ofTempora(); },
                 [](TemporaPlate& p, eng::GameObject& a) {
                     p.isAdOn2Added = true;
                     p.adAdOn3(a);
-                }) ||
-            route<AdOn3>(
-            pm, addOn, pattyPlates,
+                })
+            .row<AdOn3>(pattyPlates,
             [](PattyPlate& p) { return p.isMainItemPlaced && !p.isAdOn3Added && !p.isBusyFlying(); },
             [](PattyPlate& p, eng::GameObject& a) {
                 p.isAdOn3Added = true;
                 p.commonThings(a);
-            }) ||
-            route<AdOn4>(
-                pm, addOn, fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
-                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn3_1>(
-                pm, addOn, shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
-                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn2_1>(
-                pm, addOn, chiniesRicePlates,
+            })
+            .row<AdOn4>(fishPlates, [](FishPlate& p) { return p.canAd_AdOnOf2(); },
+                [](FishPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn3_1>(shashlikPlates, [](ShashlikPlate& p) { return p.canAd_AdOnOf1(); },
+                [](ShashlikPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn2_1>(chiniesRicePlates,
                 [](ChiniesRicePlate& p) { return p.canAdOnAdded(); },
-                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0") ||
-            route<AdOn3_2>(
-                pm, addOn, dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
-                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn2_2>(
-                pm, addOn, pooriPlates, [](PooriPlate& p) { return p.takesSauce(); },
+                [](ChiniesRicePlate& p, eng::GameObject& a) { p.adAdOn2(a); }, 27, "B3_0")
+            .row<AdOn3_2>(dosaPlates, [](DosaPlate& p) { return p.canAd_AdOnOf1(); },
+                [](DosaPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn2_2>(pooriPlates, [](PooriPlate& p) { return p.takesSauce(); },
                 [](PooriPlate& p, eng::GameObject& a) {
                     p.isAdOn2Added = true;
                     p.commonThings(a);
-                }) ||
-            route<AdOn4_3>(
-                pm, addOn, prathaPlates, [](PrathaPlate& p) { return p.takesSauce(); },
+                })
+            .row<AdOn4_3>(prathaPlates, [](PrathaPlate& p) { return p.takesSauce(); },
                 [](PrathaPlate& p, eng::GameObject& a) {
                     p.isAdOn2Added = true;
                     p.commonThings(a);
                 },
-                92, "B3_2") ||
-            route<AdOn1_3>(
-                pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
-                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2") ||
-            route<AdOn3_3>(
-                pm, addOn, jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
-                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); }) ||
-            route<AdOn1_4>(
-                pm, addOn, shawarmaPlates,
+                92, "B3_2")
+            .row<AdOn1_3>(jalaibiPlates, [](JalaibiPlate& p) { return p.canAdOnAdded(); },
+                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 90, "A3_2")
+            .row<AdOn3_3>(jalaibiPlates, [](JalaibiPlate& p) { return p.canAd_AdOnOf3(); },
+                [](JalaibiPlate& p, eng::GameObject& a) { p.adAdOn3(a); })
+            .row<AdOn1_4>(shawarmaPlates,
                 [](ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
-                [](ShawarmaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 125, "A3_3") ||
-            route<AdOn1_5>(
-                pm, addOn, skewerPlates,
+                [](ShawarmaPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 125, "A3_3")
+            .row<AdOn1_5>(skewerPlates,
                 [](SkewerPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; },
-                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 165, "A3_4");
-    });
+                [](SkewerPlate& p, eng::GameObject& a) { p.adAdOn1(a); }, 165, "A3_4")
+            .result;
+    destroyUnlessTaken(addOn, r);
 }
 
+namespace {
+// A bun goes under the main item of the first plate that has one and no bun yet.
+template <class P, class Accept>
+Routed placeBunOn(std::vector<eng::Ref<P>>& plates, eng::GameObject& bun, Accept accept) {
+    for (auto& ref : plates)
+        if (auto* p = ref.get())
+            if (accept(*p)) {
+                p->placeBun(bun);
+                return Routed::Taken;
+            }
+    return Routed::NoPlate;
+}
+}  // namespace
+
 void PlateManager::placePattyBun(eng::GameObject& bun) {
-    routeOrDestroy(bun, [&] {
-        for (auto& ref : pattyPlates)
-            if (auto* p = ref.get())
-                if (!p->isAdOn1Added && p->isMainItemPlaced && !p->isBusyFlying()) {
-                    p->placeBun(bun);
-                    gTaken = true;
-                    return;
-                }
-    });
+    destroyUnlessTaken(bun, placeBunOn(pattyPlates, bun, [](PattyPlate& p) {
+                           return !p.isAdOn1Added && p.isMainItemPlaced && !p.isBusyFlying();
+                       }));
 }
 
 void PlateManager::placeSausageBun(eng::GameObject& bun) {
-    routeOrDestroy(bun, [&] {
-        for (auto& ref : fishPlates)
-            if (auto* p = ref.get())
-                if (p->isMainItemPlaced && !p->isBusyFlying()) {
-                    p->placeBun(bun);
-                    gTaken = true;
-                    return;
-                }
-    });
+    destroyUnlessTaken(bun, placeBunOn(fishPlates, bun, [](FishPlate& p) {
+                           return p.isMainItemPlaced && !p.isBusyFlying();
+                       }));
 }
 
 bool PlateManager::clickedOnOnion(eng::GameObject& onion) {

@@ -130,38 +130,96 @@ ItemsEconomy& eco() { return kitchen::economy(); }
 }  // namespace
 using GC = GameConstants;
 
-// Class, upgrade key prefix, price, plate-look key, long plates at level 2.
-const CookingItemSpec kDosa{"Dosa", GC::dosaUpgraded, [] { return eco().PRICE_OF_DOSA(); }};
-const CookingItemSpec kFish{"Fish", GC::meatFishUpgraded, [] { return eco().PRICE_OF_FISH(); },
-                            {}, true};
-const CookingItemSpec kMandiMeat{"MandiMeat", GC::mandiMeatUpgraded,
-                                 [] { return eco().PRICE_OF_MANDI_MEAT(); }};
-const CookingItemSpec kMandiRice{"MandiRice", GC::mandiRiceUpgraded,
-                                 [] { return eco().PRICE_OF_MANDI_RICE(); }};
-const CookingItemSpec kTemporaMeat{"TemporaMeat", GC::TemporaMeatUpgraded,
-                                   [] { return eco().PRICE_OF_TEMPORA_MEAT(); }};
-const CookingItemSpec kTemporaRice{"TemporaRice", GC::TemporaRiceUpgraded,
-                                   [] { return eco().PRICE_OF_TEMPORA_RICE(); }};
-const CookingItemSpec kJalaibi{"Jalaibi", GC::jalaibiUpgraded,
-                               [] { return eco().PRICE_OF_JALAIBI(); }};
-const CookingItemSpec kKabab{"Kabab", GC::kababUpgraded, [] { return eco().PRICE_OF_KABAB(); }};
-const CookingItemSpec kBhaji{"Bhaji", GC::bhajiUpgraded, [] { return eco().PRICE_OF_BHAJI(); }};
-const CookingItemSpec kPatty{"Patty", GC::meatPattyUpgraded,
-                             [] { return eco().PRICE_OF_PATTY(); }};
-const CookingItemSpec kPoori{"Poori", GC::pooriUpgraded, [] { return eco().PRICE_OF_POORI(); }};
-const CookingItemSpec kPratha{"Pratha", GC::prathaUpgraded,
-                              [] { return eco().PRICE_OF_PRATHA(); }};
-const CookingItemSpec kSkewerMeat{"SkewerMeat", GC::SkewerMeatUpgraded,
-                                  [] { return eco().PRICE_OF_SKEWER_MEAT(); }};
-const CookingItemSpec kSkewerNoodles{"SkewerNoodles", GC::SkewerNoodlesUpgraded,
-                                     [] { return eco().PRICE_OF_SKEWER_NOODLES(); }};
-const CookingItemSpec kChiniesRice{"ChiniesRice", GC::chiniesRiceUpgraded,
-                                   [] { return eco().PRICE_OF_CHINIES_RICE(); }};
-const CookingItemSpec kShashlik{"Shashlik", GC::meatShashlikUpgraded,
-                                [] { return eco().PRICE_OF_SHASHLIK(); }};
-const CookingItemSpec kShawarmaBread{"ShawarmaBread", GC::shawarmaBreadUpgraded,
-                                     [] { return eco().PRICE_OF_SHAWARMA_BREAD(); }};
-const CookingItemSpec kShawarmaMeat{"ShawarmaMeat", GC::ShawarmaMeatUpgraded,
-                                    [] { return eco().PRICE_OF_SHAWARMA_MEAT(); },
-                                    GC::ShawarmaMeatwithbreadUpgraded};
+const CookingItemSpec kDosa{
+    .className = "Dosa",
+    .upgradeKeyPrefix = GC::dosaUpgraded,
+    .price = [] { return eco().PRICE_OF_DOSA(); },
+};
+const CookingItemSpec kFish{
+    .className = "Fish",
+    .upgradeKeyPrefix = GC::meatFishUpgraded,
+    .price = [] { return eco().PRICE_OF_FISH(); },
+    .longPlatesAtLevel2 = true,
+};
+const CookingItemSpec kMandiMeat{
+    .className = "MandiMeat",
+    .upgradeKeyPrefix = GC::mandiMeatUpgraded,
+    .price = [] { return eco().PRICE_OF_MANDI_MEAT(); },
+};
+const CookingItemSpec kMandiRice{
+    .className = "MandiRice",
+    .upgradeKeyPrefix = GC::mandiRiceUpgraded,
+    .price = [] { return eco().PRICE_OF_MANDI_RICE(); },
+};
+const CookingItemSpec kTemporaMeat{
+    .className = "TemporaMeat",
+    .upgradeKeyPrefix = GC::TemporaMeatUpgraded,
+    .price = [] { return eco().PRICE_OF_TEMPORA_MEAT(); },
+};
+const CookingItemSpec kTemporaRice{
+    .className = "TemporaRice",
+    .upgradeKeyPrefix = GC::TemporaRiceUpgraded,
+    .price = [] { return eco().PRICE_OF_TEMPORA_RICE(); },
+};
+const CookingItemSpec kJalaibi{
+    .className = "Jalaibi",
+    .upgradeKeyPrefix = GC::jalaibiUpgraded,
+    .price = [] { return eco().PRICE_OF_JALAIBI(); },
+};
+const CookingItemSpec kKabab{
+    .className = "Kabab",
+    .upgradeKeyPrefix = GC::kababUpgraded,
+    .price = [] { return eco().PRICE_OF_KABAB(); },
+};
+const CookingItemSpec kBhaji{
+    .className = "Bhaji",
+    .upgradeKeyPrefix = GC::bhajiUpgraded,
+    .price = [] { return eco().PRICE_OF_BHAJI(); },
+};
+const CookingItemSpec kPatty{
+    .className = "Patty",
+    .upgradeKeyPrefix = GC::meatPattyUpgraded,
+    .price = [] { return eco().PRICE_OF_PATTY(); },
+};
+const CookingItemSpec kPoori{
+    .className = "Poori",
+    .upgradeKeyPrefix = GC::pooriUpgraded,
+    .price = [] { return eco().PRICE_OF_POORI(); },
+};
+const CookingItemSpec kPratha{
+    .className = "Pratha",
+    .upgradeKeyPrefix = GC::prathaUpgraded,
+    .price = [] { return eco().PRICE_OF_PRATHA(); },
+};
+const CookingItemSpec kSkewerMeat{
+    .className = "SkewerMeat",
+    .upgradeKeyPrefix = GC::SkewerMeatUpgraded,
+    .price = [] { return eco().PRICE_OF_SKEWER_MEAT(); },
+};
+const CookingItemSpec kSkewerNoodles{
+    .className = "SkewerNoodles",
+    .upgradeKeyPrefix = GC::SkewerNoodlesUpgraded,
+    .price = [] { return eco().PRICE_OF_SKEWER_NOODLES(); },
+};
+const CookingItemSpec kChiniesRice{
+    .className = "ChiniesRice",
+    .upgradeKeyPrefix = GC::chiniesRiceUpgraded,
+    .price = [] { return eco().PRICE_OF_CHINIES_RICE(); },
+};
+const CookingItemSpec kShashlik{
+    .className = "Shashlik",
+    .upgradeKeyPrefix = GC::meatShashlikUpgraded,
+    .price = [] { return eco().PRICE_OF_SHASHLIK(); },
+};
+const CookingItemSpec kShawarmaBread{
+    .className = "ShawarmaBread",
+    .upgradeKeyPrefix = GC::shawarmaBreadUpgraded,
+    .price = [] { return eco().PRICE_OF_SHAWARMA_BREAD(); },
+};
+const CookingItemSpec kShawarmaMeat{
+    .className = "ShawarmaMeat",
+    .upgradeKeyPrefix = GC::ShawarmaMeatUpgraded,
+    .price = [] { return eco().PRICE_OF_SHAWARMA_MEAT(); },
+    .plateLookKeyPrefix = GC::ShawarmaMeatwithbreadUpgraded,
+};
 }  // namespace cooking_kinds

@@ -256,44 +256,123 @@ using GC = GameConstants;
 using kitchen::Sound;
 }  // namespace
 
-// Class, cooking time, burning time, unlock key, no-burn level, cooked id, placement sound
-// and volume, gauge scales, early.
 const CrossFadeStoveSpec kMandiMeatStove{
-    "MandiMeatStove", [] { return eco().TIMER_OF_COOKING_MANDI_MEAT_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_MANDI_MEAT_STOVE(); }, GC::unlockMandiMeatStoves, 21,
-    "B1_3", Sound::Grilling, 1, 1.7f, 1.5f, false};
+    .className = "MandiMeatStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_MANDI_MEAT_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_MANDI_MEAT_STOVE(); },
+    .unlockKeyPrefix = GC::unlockMandiMeatStoves,
+    .tutorialLevel = 21,
+    .cookedId = "B1_3",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kKababStove{
-    "KababStove", [] { return eco().TIMER_OF_COOKING_KABAB_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_KABAB_STOVE(); }, GC::unlockKababStoves, 21, "B1_2",
-    Sound::Grilling, 1, 1.7f, 1.5f, false};
+    .className = "KababStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_KABAB_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_KABAB_STOVE(); },
+    .unlockKeyPrefix = GC::unlockKababStoves,
+    .tutorialLevel = 21,
+    .cookedId = "B1_2",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kTemporaMeatStove{
-    "TemporaMeatStove", [] { return eco().TIMER_OF_COOKING_TEMPORA_MEAT_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_TEMPORA_MEAT_STOVE(); }, GC::unlockTemporaMeatStoves,
-    161, "B1_4", Sound::Frying, 1, 1.7f, 1.5f, false};
+    .className = "TemporaMeatStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_MEAT_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_TEMPORA_MEAT_STOVE(); },
+    .unlockKeyPrefix = GC::unlockTemporaMeatStoves,
+    .tutorialLevel = 161,
+    .cookedId = "B1_4",
+    .placementSound = Sound::Frying,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kBhajiStove{
-    "BhajiStove", [] { return eco().TIMER_OF_COOKING_BHAJI_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_BHAJI_STOVE(); }, GC::unlockBhajiStoves, 41, "B1_1",
-    Sound::Boiling, 1, 2.5f, 2.0f, false};
+    .className = "BhajiStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_BHAJI_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_BHAJI_STOVE(); },
+    .unlockKeyPrefix = GC::unlockBhajiStoves,
+    .tutorialLevel = 41,
+    .cookedId = "B1_1",
+    .placementSound = Sound::Boiling,
+    .placementVolume = 1,
+    .gaugeGrow = 2.5f,
+    .gaugeSettle = 2.0f,
+    .early = false,
+};
 const CrossFadeStoveSpec kShashlikStove{
-    "ShashlikStove", [] { return eco().TIMER_OF_COOKING_SHASHLIK_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_SHASHLIK_STOVE(); }, GC::unlockShashlikStoves, 21,
-    "A1_0", Sound::Grilling, 1, 1.7f, 1.5f, false};
+    .className = "ShashlikStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHASHLIK_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_SHASHLIK_STOVE(); },
+    .unlockKeyPrefix = GC::unlockShashlikStoves,
+    .tutorialLevel = 21,
+    .cookedId = "A1_0",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kSkewerMeatStove{
-    "SkewerMeatStove", [] { return eco().TIMER_OF_COOKING_SKEWER_MEAT_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_SKEWER_MEAT_STOVE(); }, GC::unlockSkewerMeatStove, 161,
-    "A1_4", Sound::Grilling, 1, 1.7f, 1.5f, false};
+    .className = "SkewerMeatStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_MEAT_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_MEAT_STOVE(); },
+    .unlockKeyPrefix = GC::unlockSkewerMeatStove,
+    .tutorialLevel = 161,
+    .cookedId = "A1_4",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kPrathaStove{
-    "PrathaStove", [] { return eco().TIMER_OF_COOKING_PRATHA_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_PRATHA_STOVE(); }, GC::unlockPrathaStove, 21, "B1_2",
-    Sound::Grilling, 1, 1.7f, 1.5f, false};
+    .className = "PrathaStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_PRATHA_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_PRATHA_STOVE(); },
+    .unlockKeyPrefix = GC::unlockPrathaStove,
+    .tutorialLevel = 21,
+    .cookedId = "B1_2",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = false,
+};
 const CrossFadeStoveSpec kPattyStove{
-    "PattyStove", [] { return eco().TIMER_OF_COOKING_PATTY_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_PATTY_STOVE(); }, GC::unlockPattyStoves, 1, "A1",
-    Sound::Grilling, 1, 1.7f, 1.5f, true};
+    .className = "PattyStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_PATTY_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_PATTY_STOVE(); },
+    .unlockKeyPrefix = GC::unlockPattyStoves,
+    .tutorialLevel = 1,
+    .cookedId = "A1",
+    .placementSound = Sound::Grilling,
+    .placementVolume = 1,
+    .gaugeGrow = 1.7f,
+    .gaugeSettle = 1.5f,
+    .early = true,
+};
 const CrossFadeStoveSpec kFishStove{
-    "FishStove", [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
-    [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); }, GC::unlockFishStoves, 1, "B1",
-    Sound::Frying, 0.7f, 1.5f, 1.3f, true};
+    .className = "FishStove",
+    .cookingTime = [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
+    .burningTime = [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); },
+    .unlockKeyPrefix = GC::unlockFishStoves,
+    .tutorialLevel = 1,
+    .cookedId = "B1",
+    .placementSound = Sound::Frying,
+    .placementVolume = 0.7f,
+    .gaugeGrow = 1.5f,
+    .gaugeSettle = 1.3f,
+    .early = true,
+};
 
 using Lid = CrossFadeStoveSpec::Lid;
 const CrossFadeStoveSpec kRiceCookerStove{

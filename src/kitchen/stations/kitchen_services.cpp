@@ -2,18 +2,11 @@
 
 #include "core/items_economy.h"
 #include "core/products_game.h"
+#include "core/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "progression/achievement_manager.h"
-
-#if __has_include("core/sound_manager.h")
-#include "core/sound_manager.h"
-#define SK_HAVE_SOUND_MANAGER 1
-#endif
-#if __has_include("progression/tutorial.h")
 #include "progression/tutorial.h"
-#define SK_HAVE_TUTORIAL 1
-#endif
 
 namespace kitchen {
 
@@ -53,7 +46,6 @@ Trace& trace() {
 
 void playSound(Sound s, float volume) {
     trace().sounds.emplace_back(soundName(s));
-#ifdef SK_HAVE_SOUND_MANAGER
     auto* sm = SoundManager::instance();
     if (!sm) return;
     switch (s) {
@@ -69,30 +61,23 @@ void playSound(Sound s, float volume) {
         case Sound::Sparkle: sm->sparckleSound(volume); break;
         case Sound::DosaMaking: sm->dosaMakingSound(volume); break;
     }
-#else
-    (void)volume;
-#endif
 }
 
 void sendIDForTutorial(std::string_view id) {
     trace().tutorialIds.emplace_back(id);
-#ifdef SK_HAVE_TUTORIAL
     if (auto* t = Tutorial::instance()) t->sendIDForTutorial(std::string(id));
-#endif
 }
 
 void offTutorial() {
     ++trace().offTutorialCalls;
-#ifdef SK_HAVE_TUTORIAL
     if (auto* t = Tutorial::instance()) t->offTutorial();
-#endif
 }
 
 void countBurntItem() {
     ++trace().burntItems;
     if (auto* am = achievementManager::instance()) {
-        am->data.statistics.items_burned += 1;
-        am->saveData();
+        countOne(am->data.statistics.items_burned);
+        am->recordChange();
     }
 }
 
