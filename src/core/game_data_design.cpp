@@ -51,9 +51,11 @@ struct BandDesign {
 
 // Restaurant 0's kitchen items, as indices into its kitchen's unlockItemsbyLevel: 0 tomato
 // salad, 1 lettuce salad, 2 ketchup, 3 fish sauce, each opened a level before its dish tier
-// is ordered (its hint plays there). Every later level of the restaurant lists the item again,
-// so a level started directly still has it.
-constexpr std::array<int, 4> kR0ItemFrom{3, 4, 5, 7};
+// is ordered (its hint plays there); 4 the juice jug and its glasses and 5 the cake maker,
+// opened on the level that first orders juice or cake; 6 the cupcake tray, ahead of the
+// levels with less patient customers. Every later level of the restaurant lists the item
+// again, so a level started directly still has it.
+constexpr std::array<int, 7> kR0ItemFrom{3, 4, 5, 7, 11, 14, 9};
 constexpr size_t r0UnlockCount(int first, int last) {
     size_t n = 0;
     for (int level = first; level <= last; ++level)
@@ -72,6 +74,8 @@ constexpr std::array<UnlockAt, r0UnlockCount(First, Last)> r0Unlocks() {
 constexpr auto kR0Unlocks1 = r0Unlocks<1, 5>();
 constexpr auto kR0Unlocks2 = r0Unlocks<6, 10>();
 constexpr auto kR0Unlocks3 = r0Unlocks<11, 20>();
+// The bonus level orders the whole menu, so its kitchen opens everything.
+constexpr auto kR0UnlocksBonus = r0Unlocks<kBonusLevelTable1, kBonusLevelTable1>();
 
 constexpr Limit C = Limit::Customers;
 constexpr Limit T = Limit::Time;
@@ -83,8 +87,8 @@ constexpr Goal kThumbs = Goal::ThumbsUp;
 // 190 for 191-200), and a level gives at most one key, so every level carries one, on job 1:
 // winning each level once keeps the player level with the gates. Jobs 2 and 3 are replays
 // for gems with bigger targets and side rules.
-// Restaurant 0 serves only what its first kitchen cooks: patty burgers and fish buns.
-// Tiers follow the add-ons as the kitchen upgrades open them.
+// Restaurant 0 serves patty burgers and fish buns, their tiers following the add-ons as the
+// kitchen opens them, then juice and cake once their machines open.
 const std::array<BandDesign, 24> kBands{{
     // Restaurant 0: levels 1-20.
     {0, 1, 5, "A1 B1 A2@3 B2@4", 1, 1, 90, 85, 1,
@@ -93,7 +97,7 @@ const std::array<BandDesign, 24> kBands{{
     {0, 6, 10, "A3@6 B3@8", 1, 2, 85, 80, 1,
      {{{C, 7, 9, kCoins, 65, 0}, {T, 90, 100, kDishes, 65, 0}, {C, 8, 10, kThumbs, 75, kRotate}}},
      kR0Unlocks2},
-    {0, 11, 20, "", 1, 2, 80, 72, 1,
+    {0, 11, 20, "D1@11 C1@14", 1, 2, 80, 72, 1,
      {{{C, 9, 12, kCoins, 70, 0}, {T, 100, 130, kDishes, 70, kRotate},
        {C, 10, 14, kThumbs, 80, kRotate}}},
      kR0Unlocks3},
@@ -177,7 +181,7 @@ const std::array<BandDesign, 24> kBands{{
     // coins earned turn into gems, so the target only fills the bar.
     {0, kBonusLevelTable1, kBonusLevelTable1, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
-     {}, true},
+     kR0UnlocksBonus, true},
     {1, kBonusLevelTable2, kBonusLevelTable2, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
      {}, true},

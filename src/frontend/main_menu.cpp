@@ -2,6 +2,7 @@
 
 #include "core/game_constants.h"
 #include "frontend/main_menu_ui.h"
+#include "frontend/shop.h"
 #include "frontend/menu_hooks.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -31,6 +32,8 @@ void MainMenu::start() {
         hooks::changeTrack(hooks::Music::MainMenu);
     }
     eng::prefs().setInt(GameConstants::shouldLevelScreenActive, 0);
+    if (shop)
+        if (auto* s = shop->getComponent<Shop>()) s->checkForRemoveAdButton();
 }
 
 void MainMenu::clickOnPlayButton() {

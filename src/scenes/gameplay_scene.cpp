@@ -22,13 +22,10 @@
 #include "kitchen/serving/dessert_holder_manager.h"
 #include "kitchen/serving/glass_holder_manager.h"
 #include "kitchen/serving/indian_dishes_holder_manager.h"
-#include "kitchen/stations/cake_maker.h"
+#include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/cup_cakes.h"
-#include "kitchen/stations/hummus_making.h"
 #include "kitchen/stations/jicer_soda_manager.h"
 #include "kitchen/stations/juicer.h"
-#include "kitchen/stations/pie_maker.h"
-#include "kitchen/stations/sweet_strawberry_making.h"
 #include "platform/engine.h"
 #include "platform/scenario.h"
 #include "platform/ui.h"
@@ -39,6 +36,7 @@
 #include "progression/tutorial.h"
 #include "scenes/boost_panel.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/shop_builder.h"
 #include "scenes/scene_parts.h"
 #include "scenes/tutorial_layer.h"
 
@@ -473,17 +471,18 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     });
     gm.warningDialogue = &warning;
 
-    // The in-level shop: what it sells comes with the shop.
-    auto& shopOverlay = overlay(root, "ShopOverlay");
-    auto& shop = dialogPanel(shopOverlay, "ShopDialogue", {520, 340});
-    shop.addComponent<Shop>();
-    panelText(shop, "Title", {0, -120}, {480, 50}, "Shop", 40);
-    panelText(shop, "Text", {0, -20}, {460, 110}, "Not enough gems.", 28);
-    button(shop, "Cross", {230, -140}, {56, 56}, "cross", "", [gmRef] {
+    // The in-level shop, and the why-ads dialog it owns.
+    shop_builder::Placement shopPlace;
+    shopPlace.dialogs = &root;
+    shopPlace.gameManager = &gm;
+    shopPlace.dialogName = "ShopDialogue";
+    shopPlace.onClose = [gmRef](GameObject&) {
         if (gmRef) gmRef->clickOnCrossButtonOfShop();
-    });
-    gm.shopDialogue = &shop;
-    boosts.shop = &shop;
+    };
+    Shop& shop = shop_builder::buildShop(shopPlace);
+    shop_builder::buildWhyAdsDialog(root, shop);
+    gm.shopDialogue = &shop.gameObject();
+    boosts.shop = &shop.gameObject();
     buildBoostDialogs(root, boosts);
 
     // Auto-serve: the buy dialog and the locked information.
@@ -719,6 +718,10 @@ void buildGameplayScene(eng::Scene& scene) {
     b.gm->offerPackMAnager = &offers.addComponent<OfferPackManager>();
     Tutorial& hints = buildTutorialLayer(tutorial, *b.gm, restaurant);
     buildDialogs(dialogs, results, b);
+    // Offer pop-ups over the results; the offer button shows once a level has ended.
+    auto& popups = scene.createRoot("OfferPopups");
+    if (auto* shop = b.gm->shopDialogue ? b.gm->shopDialogue->getComponent<Shop>() : nullptr)
+        shop_builder::buildOfferPacks(*b.gm->offerPackMAnager, popups, *shop, popups, {1200, 140});
     // The hand also points at buttons inside dialogs (the pause screen's boosts), so it draws last.
     if (hints.hand) hints.hand->setParent(&scene.createRoot("TutorialHand"));
 }

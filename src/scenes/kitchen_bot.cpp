@@ -7,8 +7,15 @@
 #include "core/customer_manager.h"
 #include "core/game_manager.h"
 #include "kitchen/serving/dish_plate.h"
+#include "kitchen/serving/holder_slot.h"
+#include "kitchen/serving/juice_glass.h"
+#include "kitchen/serving/served_items.h"
 #include "kitchen/serving/plate_manager.h"
+#include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/cooking_item.h"
+#include "kitchen/stations/cup_cakes.h"
+#include "kitchen/stations/kitchen_services.h"
+#include "core/items_economy.h"
 #include "kitchen/stations/stove.h"
 #include "platform/engine.h"
 
@@ -16,6 +23,7 @@ namespace {
 constexpr int kFramesBetweenTaps = 6;  // and between looks: ten a second, like a quick player
 constexpr double kPlateTapGap = 0.7;  // never a double tap by accident
 constexpr double kFrame = 1.0 / 60;
+constexpr float kCalmBelow = 0.56f;  // a cupcake before a customer turns angry at half patience
 }  // namespace
 
 // One dish of the kitchen: its objects by name, its add-ons in tier order and its ids.
@@ -106,6 +114,7 @@ bool KitchenBot::act() {
          {"B1", "B2", "B3"}},
     };
     cooldown_ = kFramesBetweenTaps;
+    if (actOnMachines()) return true;
     for (const auto& d : kDishes)
         if (actOn(d)) return true;
     return false;
@@ -220,6 +229,79 @@ bool KitchenBot::actOn(const Dish& d) {
     }
     if (!freeStove.empty() && inProgress + withMain < totalWanted) {
         tap(d.tray);
+        return true;
+    }
+    return false;
+}
+
+double KitchenBot::sinceTap(const std::string& name) const {
+    auto it = lastTap_.find(name);
+    return it == lastTap_.end() ? 1e9 : engine_.clock.time() - it->second;
+}
+
+bool KitchenBot::actOnMachines() {
+    auto* gm = gameManager();
+    if (!gm || !gm->customerManager) return false;
+    auto opensFor = [&](const std::string& id, bool waitingOnly) {
+        int n = 0;
+        for (auto& ref : gm->customerManager->customerOnTableList)
+            if (auto* c = ref.get(); c && (c->isWaiting || !waitingOnly))
+                for (auto& o : c->orderID) n += o == id;
+        return n;
+    };
+
+    // A cupcake for a customer about to turn angry.
+    if (auto* tray = find("CupCakeTray"); tray && tray->activeInHierarchy() && sinceTap("CupCakeTray") > 1.0 &&
+                                          kitchen::economy().SET_GET_TOTAL_CUPCAKE_OF_GAME() > 0) {
+        for (auto& ref : gm->customerManager->customerOnTableList) {
+            auto* c = ref.get();
+            if (!c || !c->isWaiting) continue;
+            auto key = std::make_pair(static_cast<const void*>(c), c->servingTicket());
+            auto [it, fresh] = fullPatience_.try_emplace(key, c->timeOfCustomer);
+            if (!fresh && c->timeOfCustomer > it->second) it->second = c->timeOfCustomer;
+            if (c->timeOfCustomer < kCalmBelow * it->second) {
+                tap("CupCakeTray");
+                return true;
+            }
+        }
+    }
+
+    // Filled juice glasses to waiting customers who ordered juice.
+    int juiceWanted = opensFor("D1", true);
+    for (const char* name : {"JuiceGlass1", "JuiceGlass2", "JuiceGlass3"}) {
+        if (juiceWanted <= 0) break;
+        auto* o = find(name);
+        auto* g = o ? o->getComponent<Glass>() : nullptr;
+        if (!g || !o->activeInHierarchy() || !g->isFilled || g->isSentToCustomer || sinceTap(name) < 0.5) continue;
+        tap(name);
+        return true;
+    }
+
+    // Cakes on their slots to waiting customers who ordered cake; the maker bakes what is missing.
+    int cakesReady = 0, cakesLanded = 0;
+    for (const char* name : {"CakeHolder1", "CakeHolder2", "CakeHolder3"}) {
+        auto* o = find(name);
+        auto* slot = o ? o->getComponent<HolderSlot>() : nullptr;
+        if (!slot || !slot->itemOnPlace) continue;
+        ++cakesReady;
+        auto* cake = slot->itemOnPlace.get();
+        auto* img = cake->getComponent<eng::Image>();
+        auto* held = slot->heldItem();
+        if (!img || !img->raycastTarget || !held || held->isSentToCustomer) continue;
+        ++cakesLanded;
+        if (opensFor("C1", true) > 0 && sinceTap(name) > 0.5) {
+            engine_.tapAt(cake->position());
+            lastTap_[name] = engine_.clock.time();
+            ++taps_;
+            tapped_.push_back("Cake on " + std::string(name));
+            return true;
+        }
+    }
+    (void)cakesLanded;
+    auto* makerObj = find("CakeMaker");
+    auto* maker = makerObj ? makerObj->getComponent<BatchMaker>() : nullptr;
+    if (maker && makerObj->activeInHierarchy() && !maker->isWorking && opensFor("C1", false) > cakesReady) {
+        tap("CakeMaker");
         return true;
     }
     return false;

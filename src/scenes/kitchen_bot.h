@@ -1,6 +1,7 @@
 #pragma once
 // A player for the first restaurant's kitchen, for headless tests and benchmarks. It looks at
-// the waiting customers, the stoves and the plates, and taps the kitchen's objects, found by
+// the waiting customers, the stoves, the plates and the machines, and taps the kitchen's
+// objects (and what lies on its holders), found by
 // name, at their place on screen the way a mouse would (so a tap an object does not take is
 // lost, as it would be for a player).
 #include <map>
@@ -36,6 +37,10 @@ private:
     eng::GameObject* find(const std::string& name) const;
     void tap(const std::string& name);
     bool actOn(const Dish& d);
+    // The cake maker and its cakes, the juice glasses and the cupcake tray.
+    bool actOnMachines();
+    // Seconds since the object was last tapped.
+    double sinceTap(const std::string& name) const;
 
     eng::Engine& engine_;
     int taps_ = 0;
@@ -46,4 +51,6 @@ private:
     mutable eng::Ref<GameManager> gameManager_;
     mutable std::map<std::string, eng::Ref<eng::GameObject>> found_;
     std::vector<std::string> tapped_;
+    // Each customer's patience when first seen waiting, by its seat visit.
+    std::map<std::pair<const void*, int>, float> fullPatience_;
 };

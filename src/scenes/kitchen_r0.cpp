@@ -2,31 +2,38 @@
 //
 // Layout (design space, the kitchen owns y >= kKitchenTop). The burger station is on the
 // left, the fish station on the right, mirrored, so each dish reads bottom to top: the raw
-// tray and its add-ons on the worktop, the stoves above them, the plates on the shelf by the
-// service counter where the customers wait. Buns and the bin share the middle.
+// tray, its add-ons and its bun on the worktop, the stoves above them, the plates on the shelf
+// by the service counter where the customers wait. The cake maker and its cakes share the
+// middle with the bin; the cupcake tray stands at the left edge, the juice jug and its glasses
+// at the right edge.
 //
-//    plates  [P1][P2][P3]                 [F1][F2][F3]
-//    stoves  [S1][S2][S3]   patty-bun      [S1][S2][S3]
-//    trays   patty tomato ketchup  BIN  lettuce sauce fish
-//                              sausage-bun
+//            plates  [P1][P2][P3]    CAKE MAKER    [F1][F2][F3]     jug
+//    cupcake stoves  [S1][S2][S3]   cake cake cake [S1][S2][S3]   glass x3
+//            trays   patty tomato ketchup bun  BIN  bun sauce lettuce fish
 #include <string>
 #include <vector>
 
 #include "core/game_manager.h"
 #include "kitchen/serving/bun.h"
+#include "kitchen/serving/dessert_holder_manager.h"
 #include "kitchen/serving/dish_plate.h"
+#include "kitchen/serving/glass_holder_manager.h"
 #include "kitchen/serving/plain_add_ons.h"
 #include "kitchen/serving/plate_manager.h"
 #include "kitchen/serving/sauce_manager.h"
 #include "kitchen/serving/sweet_manager.h"
 #include "kitchen/serving/vegitable_manager.h"
+#include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/cooking_item_manager.h"
+#include "kitchen/stations/cup_cakes.h"
+#include "kitchen/stations/juicer.h"
 #include "kitchen/stations/cross_fade_stove.h"
 #include "kitchen/stations/item_animation.h"
 #include "kitchen/stations/stove_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/kitchen_builder.h"
+#include "scenes/kitchen_machines.h"
 #include "scenes/scene_parts.h"
 
 namespace {
@@ -47,7 +54,28 @@ constexpr float kStoveY = 548;
 constexpr float kTrayY = 662;
 constexpr Vec2 kPattyTray{150, kTrayY}, kTomato{275, kTrayY}, kKetchup{385, kTrayY};
 constexpr Vec2 kFishTray{1130, kTrayY}, kLettuce{1005, kTrayY}, kFishSauce{895, kTrayY};
-constexpr Vec2 kPattyBun{640, 455}, kSausageBun{640, 560}, kBin{640, 664};
+constexpr Vec2 kPattyBun{495, kTrayY}, kSausageBun{785, kTrayY}, kBin{640, 664};
+
+// The machines: one row of values each (kitchen_machines.h).
+const machines::MakerRow kCakeMakerRow{
+    "CakeMaker", {640, 440}, {"cake_maker", "cake_maker_1", "cake_maker_2"},
+    {{{"cake_cut_1", "cake_cut_2", "cake_cut_3"},
+      {"cake_cut_1", "cake_cut_2", "cake_cut_3", "cake_cut_4", "cake_cut_5", "cake_cut_6"},
+      {"cake_cut_1", "cake_cut_2", "cake_cut_3", "cake_cut_4", "cake_cut_5", "cake_cut_6", "cake_cut_7",
+       "cake_cut_8", "cake_cut_9"}}},
+    {}, {"served_cake", "served_cake_1", "served_cake_2"}, {0, 10}, {}, {}, true, {}};
+const machines::HolderRow kCakeHolderRow{"CakeHolder", {{586, 548}, {640, 548}, {694, 548}}, "cake_holder",
+                                         "cake_holder_lock", 1, {0, -34}, 1.f, 0.15f};
+const machines::JugRow kJugRow{{1238, 392},
+                               {"juice_jug", "juice_jug_1", "juice_jug_2"},
+                               {"juice_stream", "juice_stream_1", "juice_stream_2"},
+                               {"juice_glass", "juice_glass_1", "juice_glass_2"},
+                               {"juice_glass_fill", "juice_glass_fill_1", "juice_glass_fill_2"},
+                               {{1240, 472}, {1240, 562}, {1240, 652}},
+                               {-38, -50},
+                               {26, 14},
+                               {"machine_gauge_frame", "machine_gauge_fill", {-40, -26}}};
+const machines::CupCakeRow kCupCakeRow{"CupCakeTray", {48, 548}, "cupcake_tray"};
 constexpr Vec2 kGaugeOffset{44, -44};
 constexpr Vec2 kSmokeOffset{0, -34};
 constexpr float kGaugeRestScale = 0.7f;
@@ -273,6 +301,8 @@ void buildRestaurant0(GameObject& root, GameManager& gm) {
     k.sauces = &manager<SauceManager>(managers, "SauceManager", gm);
     k.sweets = &manager<SweetManager>(managers, "SweetManager", gm);
     k.buns = &manager<BunManager>(managers, "BunManager", gm);
+    auto& desserts = manager<DessertHolderManager>(managers, "DessertHolderManager", gm);
+    auto& glasses = manager<GlassHolderManager>(managers, "GlassHolderManager", gm);
     k.bin = &sprite(root, "Bin", "kitchen_bin", kBin);
 
     auto& stoves = root.addChild("Stoves");
@@ -322,6 +352,27 @@ void buildRestaurant0(GameObject& root, GameManager& gm) {
                        {"bun_patty_1", "bun_patty_2", "bun_patty_3"});
     buildBun<SausagesBun>(k, trays, "SausageBunTray", kSausageBun, "tray_sausage_bun", "bun_sausage", {});
 
+    // The cake maker and its cakes, the juice jug and its glasses: each station opens by a
+    // level's unlock items. The cupcake tray opens the same way and checks it itself.
+    auto& cakeStation = root.addChild("CakeStation");
+    sprite(cakeStation, "CakeShelf", "cake_shelf", {640, 548});
+    desserts.cakeHolders = machines::placeHolders<CakeHolder>(cakeStation, kCakeHolderRow);
+    auto& cakeMaker = machines::placeMaker<CakeMaker, Cake>(cakeStation, kCakeMakerRow, gm);
+    desserts.trash = Ref<GameObject>(k.bin);
+    desserts.cake = Ref<Cake>(cakeMaker.item->getComponent<Cake>());
+    cakeStation.setActive(false);
+    auto& juiceStation = root.addChild("JuiceStation");
+    sprite(juiceStation, "JuiceTable", "juice_table", {1240, 562});
+    auto& jug = machines::placeJuiceStation(juiceStation, kJugRow, gm, glasses);
+    juiceStation.setActive(false);
+    auto& cupCakes = machines::placeCupCakeTray(root, kCupCakeRow, gm, *k.loose);
+    cupCakes.gameObject().setActive(false);
+
+    gm.dessertHolderManager = Ref<DessertHolderManager>(&desserts);
+    gm.glassHolderManager = Ref<GlassHolderManager>(&glasses);
+    gm.cakeMaker = Ref<CakeMaker>(&cakeMaker);
+    gm.juicer = Ref<Juicer>(&jug);
+    gm.cupCakes = Ref<CupCakes>(&cupCakes);
     gm.stoveManager = Ref<StoveManager>(k.stoves);
     gm.plateManager = Ref<PlateManager>(k.plates);
     gm.cookingItemManager = Ref<CookingItemManager>(k.trays);
@@ -330,16 +381,18 @@ void buildRestaurant0(GameObject& root, GameManager& gm) {
     gm.sweetManager = Ref<SweetManager>(k.sweets);
 
     // "Unlock Items" of the level table index this list.
-    gm.unlockItemsbyLevel = {Ref<GameObject>(&tomato.gameObject()), Ref<GameObject>(&lettuce.gameObject()),
-                             Ref<GameObject>(&ketchup.gameObject()), Ref<GameObject>(&sauce.gameObject())};
+    gm.unlockItemsbyLevel = {Ref<GameObject>(&tomato.gameObject()),  Ref<GameObject>(&lettuce.gameObject()),
+                             Ref<GameObject>(&ketchup.gameObject()), Ref<GameObject>(&sauce.gameObject()),
+                             Ref<GameObject>(&juiceStation),         Ref<GameObject>(&cakeStation),
+                             Ref<GameObject>(&cupCakes.gameObject())};
 
-    // What the tutorial points at, by its object numbers (6 and 7, the cake and the drink,
-    // belong to the holders of this restaurant).
+    // What the tutorial points at, by its object numbers (6 the cake maker, 7 the first
+    // juice glass).
     gm.objectsForTutorial = {
         Ref<GameObject>(&patty.gameObject()),           Ref<GameObject>(&firstPattyStove->gameObject()),
         Ref<GameObject>(&firstPattyPlate->gameObject()), Ref<GameObject>(&fish.gameObject()),
         Ref<GameObject>(&firstFishStove->gameObject()), Ref<GameObject>(&firstFishPlate->gameObject()),
-        Ref<GameObject>(),                              Ref<GameObject>(),
+        Ref<GameObject>(&cakeMaker.gameObject()),      Ref<GameObject>(jug.glass),
         Ref<GameObject>(&tomato.gameObject()),          Ref<GameObject>(&lettuce.gameObject()),
         Ref<GameObject>(&ketchup.gameObject()),         Ref<GameObject>(&sauce.gameObject()),
     };

@@ -14,6 +14,8 @@
 #include "frontend/localized_text_assets.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_ui.h"
+#include "frontend/offer_pack_manager.h"
+#include "frontend/shop.h"
 #include "frontend/rewarded_gems.h"
 #include "frontend/store_upgrade_offer.h"
 #include "platform/engine.h"
@@ -29,6 +31,7 @@
 #include "scenes/menu_blocks.h"
 #include "scenes/menu_front.h"
 #include "scenes/menu_layout.h"
+#include "scenes/shop_builder.h"
 #include "scenes/profile_screen.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
@@ -326,6 +329,11 @@ void buildTopBar(eng::Scene& scene, Refs& r) {
     timerHolder.setActive(false);
     r.energy->textForEnergy = energy;
     r.energy->energyForShowOnBar = e.find("Icon");
+    eng::Ref<GameObject> shopRef = r.map->shopDialog;
+    auto& marker = shop_builder::buildShopButton(bar, {-500, 0}, [shopRef] {
+        if (shopRef) popup::open(*shopRef);
+    });
+    r.ui->OfferCallToAction.emplace_back(&marker);
     picture(e, "Plus", "badge_green", {92, 0}, {34, 34});
     auto& plus = node(*e.find("Plus"), "Text", {}, {34, 34});
     value(plus, "+", 26, kWhite, 0);
@@ -641,20 +649,25 @@ void buildEnergyDialog(GameObject& popups, Refs& r) {
 }
 
 void buildShopDialog(GameObject& popups, Refs& r) {
-    auto& ov = overlay(popups, "ShopOverlay");
-    auto& dlg = panel(ov, "ShopDialog", {600, 360});
-    label(dlg, "Heading", "Shop", {0, -120}, {400, 60}, 44);
-    label(dlg, "Text", "Packs of coins and gems are on their way. Win jobs to earn gems meanwhile.", {0, 10},
-          {520, 140}, 28);
-    eng::Ref<GameObject> ref(&dlg);
-    closeCross(dlg, call(*r.energy, [ref](EnergyHandler& e) {
-                   if (ref) e.clickOnCrossOfDialogues(*ref);
-               }));
+    shop_builder::Placement p;
+    p.dialogs = &popups;
+    p.levelManager = r.map;
+    p.boostManager = r.boosts;
+    eng::Ref<EnergyHandler> energy(r.energy);
+    p.onClose = [energy](GameObject& dlg) {
+        if (energy) energy->clickOnCrossOfDialogues(dlg);
+    };
+    Shop& shop = shop_builder::buildShop(p);
+    GameObject& dlg = shop.gameObject();
     r.map->shopDialog = &dlg;
     r.upgrades->shop = &dlg;
     r.boosts->shop = &dlg;
     r.energy->shopDialogue = &dlg;
     r.menu->shop = &dlg;
+    auto& offers = node(popups, "OfferPacks").addComponent<OfferPackManager>();
+    offers.mainMenuUI = r.ui;
+    shop_builder::buildOfferPacks(offers, popups, shop, r.menu->gameObject(), {-540, 200});
+    node(popups, "OfferManager").addComponent<OfferManager>();
 }
 
 void buildExitDialog(GameObject& popups, Refs& r) {

@@ -93,6 +93,7 @@ eng::GameObject& button(eng::GameObject& parent, const std::string& name, eng::V
 void toast(const std::string& text, double seconds) {
     auto& l = toastLayer();
     bringToFront();
+    l.setAsLastSibling();  // messages stay above any panel of the services
     // Too many at once: the oldest makes room.
     std::vector<eng::GameObject*> live;
     for (auto& ch : l.children())

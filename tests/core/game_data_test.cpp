@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -85,18 +86,34 @@ TEST_F(GameDataTest, EveryLevelHasThreePlayableJobsOfItsRestaurant) {
     }
 }
 
-// The first kitchen makes only patty burgers and fish buns (no cake or juice yet), and the
-// first job of a restaurant's first level asks only for its two plain dishes.
+// The first kitchen makes patty burgers and fish buns, and juice ("D1") and cake ("C1") only
+// on levels that open their station (unlock items 4 and 5); the first job of a restaurant's
+// first level asks only for its two plain dishes.
 TEST_F(GameDataTest, FirstKitchenAndTutorialJobsOrderOnlyWhatTheyTeach) {
     const std::set<std::string> firstKitchen{"A1", "A2", "A3", "B1", "B2", "B3"};
+    const std::pair<std::string, int> machineItems[] = {{"D1", 4}, {"C1", 5}};
+    std::set<std::string> orderedSomewhere;
     for (int level = 1; level <= 20; ++level)
         for (int j = 1; j <= 3; ++j) {
             LevelJobFields job;
             table_->initializeData(level, j, job);
+            auto opens = [&](int item) {
+                return std::find(job.unlockItemNumbers.begin(), job.unlockItemNumbers.end(), item) !=
+                       job.unlockItemNumbers.end();
+            };
             for (const auto& customer : job.levelDataList)
-                for (const auto& id : customer)
-                    EXPECT_TRUE(firstKitchen.count(id)) << level << "/" << j << " " << id;
+                for (const auto& id : customer) {
+                    orderedSomewhere.insert(id);
+                    bool fromMachine = false;
+                    for (const auto& [machineId, item] : machineItems)
+                        if (id == machineId) {
+                            fromMachine = true;
+                            EXPECT_TRUE(opens(item)) << level << "/" << j << " orders " << id << " unopened";
+                        }
+                    EXPECT_TRUE(fromMachine || firstKitchen.count(id)) << level << "/" << j << " " << id;
+                }
         }
+    EXPECT_TRUE(orderedSomewhere.count("C1") && orderedSomewhere.count("D1")) << "cake and juice are ordered";
     const struct {
         int level;
         std::set<std::string> ids;

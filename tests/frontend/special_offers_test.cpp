@@ -2,6 +2,9 @@
 
 #include "frontend/menu_fixture.h"
 #include "frontend/store_upgrade_offer.h"
+#include "progression/boosts.h"
+#include "services/live_ops.h"
+#include "services/service_log.h"
 #include "platform/files.h"
 #include "services/m_offer_service.h"
 
@@ -95,13 +98,78 @@ TEST_F(SpecialOffersTest, CountdownText) {
         EXPECT_EQ(StoreUpgradeOffer::getDigitalFormattedTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST_F(SpecialOffersTest, ALaterWrapperCopyEmptiesTheListAndDestroysItself) {
+TEST_F(SpecialOffersTest, ALaterWrapperCopyKeepsEveryRunningOffer) {
     openMenu();
-    mOfferService::Instance()->OfferList = {offer("NoBurnBoost", 0.5f, 1000)};
     auto* first = mOfferService::Instance();
+    first->OnOfferAppeared(offer("NoBurnBoost", 0.5f, 60000));
     openMenu();  // the menu scene again brings its own copy
     EXPECT_EQ(mOfferService::Instance(), first);
-    EXPECT_TRUE(first->OfferList.empty());
+    ASSERT_EQ(first->OfferList.size(), 1u);
+    // An offer reported now joins the earlier one in the file instead of replacing it.
+    first->OnOfferAppeared(offer("InstantCookBoost", 0.5f, 60000));
+    auto list = mOfferService::parseOffers(eng::files::readText(mOfferService::writerPath()));
+    std::vector<std::string> products;
+    for (auto& r : list) products.push_back(r.product);
+    EXPECT_EQ(products, (std::vector<std::string>{"NoBurnBoost", "InstantCookBoost"}));
+}
+
+TEST_F(SpecialOffersTest, AnEndedRecordChangesNothingAndLeavesTheFileAtTheNextWrite) {
+    openMenu();
+    auto* s = mOfferService::Instance();
+    s->OnOfferAppeared(offer("NoBurnBoost", 0.5f, 1000));
+    s->OnOfferAppeared(offer("SomethingUnknown", 0.5f, 60000));
+    clock->advanceMillis(2000);
+    openMenu();
+    auto* boost = h.scene().findDeep("NoBurnBoost")->getComponent<Boosts>();
+    EXPECT_FLOAT_EQ(boost->priceFactor, 1);
+    ASSERT_EQ(s->OfferList.size(), 1u);
+    EXPECT_EQ(s->OfferList[0].product, "SomethingUnknown");  // kept, applied to nothing
+    s->OnOfferAppeared(offer("DoubleCoinsBoost", 0.5f, 60000));
+    auto list = mOfferService::parseOffers(eng::files::readText(mOfferService::writerPath()));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].product, "SomethingUnknown");
+}
+
+TEST_F(SpecialOffersTest, ThePushTokenNeverAppearsInTheClear) {
+    openMenu();
+    ASSERT_TRUE(LiveOps::hasPushToken());
+    mOfferService::OnTokenReceived("test", "secret-token-0123456789");
+    for (auto& l : logLines) EXPECT_EQ(l.find("secret-token-0123456789"), std::string::npos) << l;
+    const std::string events = eng::files::readText(eng::files::dataPath(ServiceLog::kFileName));
+    EXPECT_NE(events.find("push_token"), std::string::npos);
+    EXPECT_EQ(events.find("secret-token-0123456789"), std::string::npos);
+    EXPECT_EQ(LiveOps::maskToken("secret-token-0123456789"), "secr… (23 characters)");
+}
+
+TEST_F(SpecialOffersTest, TheLiveOpsStandInReportsTheTestersOffersOnce) {
+    eng::files::writeAtomic(eng::files::dataPath(LiveOps::kOffersFile), R"({"offers":[
+        {"id":"a","product":"com.sixkitchens.coins500","countFactor":1.5,"minutes":30},
+        {"id":"b","product":"NoBurnBoost","priceFactor":0.5,"finishedTime":1804680600000},
+        {"id":"c","product":"NoBurnBoost","priceFactor":7,"minutes":30},
+        {"id":"d","product":"","minutes":30}]})");
+    openMenu();
+    auto* s = mOfferService::Instance();
+    ASSERT_EQ(s->OfferList.size(), 2u);
+    EXPECT_EQ(s->OfferList[0].finishedTime, kNoonUtc + 30 * 60000);
+    EXPECT_TRUE(logged("left out"));
+    openMenu();  // a later start does not report them again
+    EXPECT_EQ(s->OfferList.size(), 2u);
+    auto running = mOfferService::getOffer("NoBurnBoost");
+    ASSERT_TRUE(running.has_value());
+    EXPECT_FLOAT_EQ(running->priceFactor, 0.5f);
+    EXPECT_FALSE(mOfferService::getOffer("DoubleCoinsBoost").has_value());
+}
+
+TEST_F(SpecialOffersTest, PushReactionsAndPurchasesReachTheLiveOpsService) {
+    openMenu();
+    SpecialOfferRecord r;
+    mOfferService::Instance()->OnPushDelivered(r, "camp-7", "title", "message");
+    auto reactions = ServiceLog::find("liveops", "push_reaction");
+    ASSERT_EQ(reactions.size(), 1u);
+    EXPECT_EQ(reactions[0]["campaign"], "camp-7");
+    EXPECT_DOUBLE_EQ(mOfferService::priceValue("$1.99"), 1.99);
+    EXPECT_DOUBLE_EQ(mOfferService::priceValue("1,99 €"), 1.99);
+    EXPECT_DOUBLE_EQ(mOfferService::priceValue("free"), 0);
 }
 
 }  // namespace

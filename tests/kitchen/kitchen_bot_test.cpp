@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "kitchen/stations/kitchen_services.h"
@@ -59,30 +61,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, KitchenBotPlays,
                                            BotCase{"Level5SecondJob", 5, 2}, BotCase{"Level8FirstJob", 8, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every level of the first restaurant opens the next on its first job, so each first job must
-// be winnable with the kitchen a new player has (no upgrades bought).
-class FirstRestaurantLevels : public ::testing::TestWithParam<int> {
+// Every job of the first restaurant must be winnable with the kitchen a new player has (no
+// upgrades bought): the first job opens the next level, the others pay gems.
+class FirstRestaurantLevels : public ::testing::TestWithParam<std::tuple<int, int>> {
 protected:
     testing_support::Harness h;
 };
 
-TEST_P(FirstRestaurantLevels, FirstJobCanBeWonWithoutUpgrades) {
-    startLevelDirect(GetParam(), 1);
+TEST_P(FirstRestaurantLevels, EveryJobCanBeWonWithoutUpgrades) {
+    const auto [level, job] = GetParam();
+    startLevelDirect(level, job);
     h.step(3);
     h.run(0.5);
     KitchenBot bot(*h.engine);
     auto* gm = currentGameManager();
     ASSERT_NE(gm, nullptr);
-    EXPECT_EQ(bot.play(300), "won") << "level " << GetParam() << ": coins " << gm->currentCoins << " of "
-                                    << gm->targetLCoins << ", dishes " << gm->serveDishes << " of "
+    EXPECT_EQ(bot.play(300), "won") << "level " << level << " job " << job << ": coins " << gm->currentCoins
+                                    << " of " << gm->targetLCoins << ", dishes " << gm->serveDishes << " of "
                                     << gm->targetLDishes << ", thumbs " << gm->thumbsUp << " of "
                                     << gm->targetLThumbsUp << ", time scale " << eng::timeScale() << ", "
                                     << bot.taps() << " taps, first: "
                                     << (bot.tapped().empty() ? std::string("none") : bot.tapped().front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels, ::testing::Range(1, 21),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, FirstRestaurantLevels,
+                         ::testing::Combine(::testing::Range(1, 21), ::testing::Range(1, 4)),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) + "Job" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// A level that orders cake and juice: the bot bakes at the cake maker, taps the cakes on their
+// slots and the glasses the jug filled, all at their place on screen.
+TEST(KitchenBotMachines, WinsALevelWithCakeAndJuiceByTappingWhatItSees) {
+    testing_support::Harness h;
+    startLevelDirect(14, 1);
+    h.step(3);
+    h.run(0.5);
+    auto* gm = currentGameManager();
+    ASSERT_NE(gm, nullptr);
+    for (auto name : {"CakeMaker", "CakeHolder1", "JuiceGlass1", "Jug"}) {
+        auto* obj = h.engine->world.activeScene().findDeep(name);
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_TRUE(obj->activeInHierarchy()) << name << " is open on the level that orders it";
+    }
+    KitchenBot bot(*h.engine);
+    EXPECT_EQ(bot.play(300), "won");
+    int cakes = 0, juices = 0;
+    for (auto& t : bot.tapped()) {
+        cakes += t.rfind("Cake on", 0) == 0;
+        juices += t.rfind("JuiceGlass", 0) == 0;
+    }
+    EXPECT_GT(cakes, 0);
+    EXPECT_GT(juices, 0);
+    EXPECT_GT(gm->_drinksServed, 0);
+}
 
 }  // namespace
 

@@ -1,11 +1,23 @@
 #pragma once
-// The cupcake tray that calms a waiting customer.
-// Its kitchen is not built yet: the operations the level controller calls do nothing.
-#include "platform/object.h"
+// The cupcake tray: a tap sends one cupcake to the waiting customer with the least patience
+// left, whose patience fills up again. The stock lives in the wallet; an empty stock is
+// refilled to five when the next level starts.
+#include "kitchen/stations/tapping_items.h"
+#include "platform/ui.h"
 
-class CupCakes : public eng::Component {
+class KitchenHub;
+
+class CupCakes final : public TappingItems {
     ENG_COMPONENT(CupCakes)
 public:
-    void DoActiveItems() {}
-    bool wantsUpdate() const override { return false; }
+    static constexpr int kRefill = 5;
+    eng::Ref<KitchenHub> gameManager;
+    eng::Ref<eng::GameObject> parent;    // where a cupcake waits while it flies to the customer
+    eng::Ref<eng::GameObject> dialogue;  // carried, not used
+    int waitingCustomerNumber = 10;
+    eng::Ref<eng::Text> cupcakeText;     // shows the stock
+
+    // Level start: refill from 0, label, unlock check.
+    void DoActiveItems();
+    void onClick() override;
 };

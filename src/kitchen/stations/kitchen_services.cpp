@@ -23,6 +23,15 @@ const char* soundName(Sound s) {
         case Sound::Chopping: return "chopping";
         case Sound::Sparkle: return "sparkle";
         case Sound::DosaMaking: return "dosaMaking";
+        case Sound::OvenDoorOpen: return "ovenDoorOpen";
+        case Sound::OvenDoorClose: return "ovenDoorClose";
+        case Sound::Oven: return "oven";
+        case Sound::GolGappyMaking: return "golGappyMaking";
+        case Sound::Grinder: return "grinder";
+        case Sound::FryingComplete: return "fryingComplete";
+        case Sound::Pouring: return "pouring";
+        case Sound::CakeOrPiePlace: return "cakeOrPiePlace";
+        case Sound::ItemThrow: return "itemThrow";
     }
     return "?";
 }
@@ -60,6 +69,15 @@ void playSound(Sound s, float volume) {
         case Sound::Chopping: sm->choppingSound(volume); break;
         case Sound::Sparkle: sm->sparckleSound(volume); break;
         case Sound::DosaMaking: sm->dosaMakingSound(volume); break;
+        case Sound::OvenDoorOpen: sm->ovenDoorOpenSound(volume); break;
+        case Sound::OvenDoorClose: sm->ovenDoorCloseSound(volume); break;
+        case Sound::Oven: sm->ovenSound(volume); break;
+        case Sound::GolGappyMaking: sm->golGappyMakingSound(volume); break;
+        case Sound::Grinder: sm->grinderSound(volume); break;
+        case Sound::FryingComplete: sm->fryingCompleteSound(volume); break;
+        case Sound::Pouring: sm->pouringSound(volume); break;
+        case Sound::CakeOrPiePlace: sm->cakeOrPiePlaceSound(volume); break;
+        case Sound::ItemThrow: sm->itemThrowSound(volume); break;
     }
 }
 

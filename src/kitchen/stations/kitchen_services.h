@@ -18,7 +18,8 @@ ItemsEconomy& economy();
 const ProductCatalogue& catalogue();
 
 enum class Sound { Grilling, Frying, Boiling, ItemCook, ItemTap, PlacePlate, Trash, UpgradeItem,
-                   Chopping, Sparkle, DosaMaking };
+                   Chopping, Sparkle, DosaMaking, OvenDoorOpen, OvenDoorClose, Oven, GolGappyMaking,
+                   Grinder, FryingComplete, Pouring, CakeOrPiePlace, ItemThrow };
 const char* soundName(Sound s);
 
 void playSound(Sound s, float volume = 1);

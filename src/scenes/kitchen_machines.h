@@ -1,0 +1,100 @@
+#pragma once
+// Places the makers, drink machines, holders, the juice jug and the cupcake tray in a kitchen
+// from a row of design-time values each: where, which looks and frames, what it makes and
+// where that goes. A kitchen's table lists the rows; no station kind has code of its own here.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/types.h"
+
+class GameManager;
+class IndianDishesHolderManager;
+class Juicer;
+class CupCakes;
+class Glass;
+class GlassHolderManager;
+
+namespace machines {
+
+using Sprites = std::vector<std::string>;
+
+// The timer badge of a maker or machine: a frame with a radial fill as its first child.
+struct Badge {
+    std::string frame = "machine_gauge_frame";
+    std::string fill = "machine_gauge_fill";
+    eng::Vec2 offset{46, -42};
+};
+
+// A row of holder slots of one kind, in priority order; the first `openSlots` are open.
+struct HolderRow {
+    std::string stem;  // slot objects are stem + 1, 2, 3 ...
+    std::vector<eng::Vec2> at;
+    std::string mat;   // the slot's picture
+    std::string lock;  // shown on a locked slot
+    int openSlots = 1;
+    eng::Vec2 waypoint{0, -40};  // the waypoint, relative to each slot
+    float scaleOfItem = 1;
+    float timeToReach = 0.15f;
+};
+
+// A batch maker and the template of what it makes.
+struct MakerRow {
+    std::string name;  // object name (also its unlock key)
+    eng::Vec2 at;
+    Sprites looks;                     // by upgrade level
+    std::array<Sprites, 3> levelFrames;  // frames (pie: doors) by upgrade level
+    Sprites frames;                    // frames in use from the start
+    Sprites itemLooks;                 // the item's look by upgrade level
+    eng::Vec2 itemOffset{0, 0};        // where a new item appears, relative to the maker
+    std::string inOvenLook;            // the nan oven's bread picture
+    std::string glowLook;              // the pie oven's glow
+    bool byDefaultUnlock = true;
+    Badge badge;
+};
+
+// A pouring machine and the template of its drink.
+struct PourRow {
+    std::string name;
+    eng::Vec2 at;
+    Sprites looks;                       // idle look by level
+    std::array<Sprites, 3> levelFrames;  // work frames by level
+    Sprites drinkLooks;                  // the drink's look by level
+    eng::Vec2 drinkOffset{0, 20};
+    bool isLocked = false;
+    Badge badge;
+};
+
+// The jug and its glasses on the table.
+struct JugRow {
+    eng::Vec2 rest;  // the jug's rest place
+    Sprites jugLooks, streamLooks, glassLooks, fillLooks;
+    std::vector<eng::Vec2> glasses;  // in priority order; the first is open from the start
+    eng::Vec2 jugOffset{-38, -50};   // where the jug stands to pour, relative to a glass
+    eng::Vec2 streamOffset{26, 14};  // the stream, relative to the jug
+    Badge badge;
+};
+
+struct CupCakeRow {
+    std::string name;
+    eng::Vec2 at;
+    std::string look;
+    eng::Vec2 labelOffset{30, 30};
+    bool byDefaultUnlock = false;
+};
+
+// Each returns the new component; `parent` receives the objects.
+template <class Slot>
+std::vector<eng::Ref<Slot>> placeHolders(eng::GameObject& parent, const HolderRow& row);
+template <class Maker, class Item>
+Maker& placeMaker(eng::GameObject& parent, const MakerRow& row, GameManager& gm,
+                  IndianDishesHolderManager* holders = nullptr);
+template <class Machine, class Drink>
+Machine& placePouringMachine(eng::GameObject& parent, const PourRow& row, IndianDishesHolderManager& holders);
+// The jug (on `parent`) and its glasses, which join the glass manager's list.
+Juicer& placeJuiceStation(eng::GameObject& parent, const JugRow& row, GameManager& gm, GlassHolderManager& glasses);
+CupCakes& placeCupCakeTray(eng::GameObject& parent, const CupCakeRow& row, GameManager& gm,
+                           eng::GameObject& onTheWay);
+
+}  // namespace machines
