@@ -158,19 +158,27 @@ void Animator::onEnable() { show(); }
 
 void Animator::update() {
     if (!playing_) return;
-    elapsed_ += gameClock().deltaTime();
+    const double dt = gameClock().deltaTime();
+    elapsed_ += dt;
     // A hand-over may chain several clips inside one long frame; cap it so a cycle of
     // clips never spins.
     for (int guard = 0; guard < 64; ++guard) {
         const AnimationClip* clip = currentClip();
         if (!clip || clip->frames.empty()) return;
-        const double step = clip->secondsPerFrame();
-        if (step <= 0) return;
         const int n = static_cast<int>(clip->frames.size());
         const int before = frame_;
-        while (elapsed_ >= step && frame_ < n) {
-            elapsed_ -= step;
+        if (clip->oneFramePerUpdate) {
+            elapsed_ = 0;
+            // A clip just handed over to shows its first frame for this update.
+            if (guard > 0 || dt <= 0) return;
             ++frame_;
+        } else {
+            const double step = clip->secondsPerFrame();
+            if (step <= 0) return;
+            while (elapsed_ >= step && frame_ < n) {
+                elapsed_ -= step;
+                ++frame_;
+            }
         }
         if (frame_ < n) {
             if (frame_ != before) show();
@@ -179,7 +187,7 @@ void Animator::update() {
         if (clip->loop) {
             frame_ %= n;
             show();
-            if (elapsed_ < step) return;
+            if (clip->oneFramePerUpdate || elapsed_ < clip->secondsPerFrame()) return;
             continue;
         }
         if (clip->next) {

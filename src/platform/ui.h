@@ -131,6 +131,9 @@ struct AnimationClip {
     double frameSeconds = 0;
     // A clip that does not loop hands over to this state when its last frame has shown.
     std::optional<int> next = std::nullopt;
+    // Steps one frame each update whatever the time (a run squeezed to 0 s still shows
+    // every frame, one engine frame each); nothing steps while game time stands still.
+    bool oneFramePerUpdate = false;
 
     double secondsPerFrame() const { return frameSeconds > 0 ? frameSeconds : (fps > 0 ? 1.0 / fps : 0); }
 };

@@ -378,3 +378,38 @@ TEST_F(ObjectFixture, AnimatorHandOverCycleWithoutFrameTimeNeverSpins) {
     EXPECT_EQ(img.sprite, "s0");
     EXPECT_TRUE(anim.isPlaying());
 }
+
+// A run squeezed to no time at all still shows each frame, one update each, and stands
+// still while game time does.
+TEST_F(ObjectFixture, AnimatorStepsAFramePerUpdateClipOncePerFrame) {
+    auto& g = h.scene().createRoot("Spread");
+    auto& img = g.addComponent<Image>("raw");
+    auto& anim = g.addComponent<Animator>();
+    AnimationClip spread{"spread", {"s0", "s1", "s2"}, 0, false, 0};
+    spread.oneFramePerUpdate = true;
+    anim.states = {{1, spread}, {2, {"after", {"a0"}, 0, false, 0}}};
+    anim.play(1);
+    EXPECT_EQ(img.sprite, "s0");
+    setTimeScale(0);
+    h.step(5);
+    EXPECT_EQ(img.sprite, "s0") << "frozen with game time";
+    setTimeScale(1);
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s1");
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s2");
+    EXPECT_FALSE(anim.hasEnded());
+    h.step(1);
+    EXPECT_TRUE(anim.hasEnded());
+    EXPECT_EQ(img.sprite, "s2");
+
+    // Handed over to, it shows its first frame for a whole update before stepping.
+    anim.states[1].second.frames = {"a0"};
+    anim.states[1].second.frameSeconds = 1e-6;
+    anim.states[1].second.next = 1;
+    anim.play(2);
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s0");
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s1");
+}

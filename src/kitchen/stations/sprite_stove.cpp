@@ -126,12 +126,9 @@ eng::Routine SpriteStove::waitTillItemCooked() {
 
 eng::Animator& SpriteStove::animator() {
     if (!frameAnimator) {
-        auto* a = gameObject().getComponent<eng::Animator>();
-        if (!a) {
-            a = &gameObject().addComponent<eng::Animator>();
-            a->stop();
-        }
-        frameAnimator = eng::Ref<eng::Animator>(a);
+        auto& a = gameObject().addComponent<eng::Animator>();
+        a.stop();
+        frameAnimator = eng::Ref<eng::Animator>(&a);
     }
     return *frameAnimator;
 }
@@ -152,14 +149,9 @@ void SpriteStove::setClip(FrameState state, std::vector<std::string> frames, dou
     c->next = next;
 }
 
+// The food leaving the stove (disableSmoke) or a reset ends the frames: the stove draws
+// nothing more on food it has let go.
 void SpriteStove::stopFrames() {
-    stopRoutine(justCookAnimationCoroutine);
-    if (frameAnimator) frameAnimator->stop();
-}
-
-eng::Routine SpriteStove::endFramesWhenEmpty(eng::Ref<eng::GameObject> item) {
-    co_await eng::waitUntil([this, item] { return !item || itemOnStove.get() != item.get(); });
-    justCookAnimationCoroutine = {};
     if (frameAnimator) frameAnimator->stop();
 }
 
@@ -214,7 +206,6 @@ void SpriteStove::frameRun() {
         setClip(kFloating, std::move(frames), kLoopStep, true);
         a.play(n > 0 ? kRawToCook : kJustCooked);
     }
-    justCookAnimationCoroutine = startRoutine(endFramesWhenEmpty(eng::Ref<eng::GameObject>(item)));
 }
 
 // Food that cooks during its raw-to-cooked run (instant cooking) goes on through the

@@ -40,9 +40,7 @@ public:
     std::vector<std::string> justCookAnimation;  // its length is also the loop's wrap length
     std::vector<std::string> floatingAnimation;
     std::vector<std::string> cookToBurnAnimation;
-    eng::Ref<eng::Animator> frameAnimator;  // plays the runs on the item
-    // Ends the frames once the food leaves the stove.
-    eng::RoutineHandle justCookAnimationCoroutine;
+    eng::Ref<eng::Animator> frameAnimator;  // plays the runs and the loop on the item
 
     void getItem(eng::GameObject& item) override;
     void disableSmoke() override;
@@ -68,7 +66,6 @@ private:
                  std::optional<int> next = {});
     void stopFrames();
     void cookedDuringRun();
-    eng::Routine endFramesWhenEmpty(eng::Ref<eng::GameObject> item);
     void afterPlacement();
     void showSmoke(int index);
     // Shows frame `index` of `frames` on the item; out-of-range frames leave the look alone.
