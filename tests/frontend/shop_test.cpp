@@ -76,6 +76,7 @@ struct GrantCase {
     int coins, gems, boostsEach;
     bool removesAds;
 };
+void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopGrants : public ShopTest, public ::testing::WithParamInterface<GrantCase> {};
 

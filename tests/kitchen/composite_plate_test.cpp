@@ -194,6 +194,7 @@ struct AssemblyCase {
     Plate& (*build)(PlateRig&);
     std::vector<Step> steps;
 };
+void PrintTo(const AssemblyCase& c, std::ostream* os) { *os << c.name; }
 
 template <class K>
 void cookedStep(PlateRig& r, const char* ingredient, int price, const char* tag) {
@@ -336,6 +337,7 @@ struct FlyingCase {
     const char* name;
     bool toBin;  // else to a customer
 };
+void PrintTo(const FlyingCase& c, std::ostream* os) { *os << c.name; }
 class FlyingPlate : public PlateRig, public ::testing::WithParamInterface<FlyingCase> {};
 
 // A plate on its way out takes nothing more: a sauce tapped meanwhile must not ride along

@@ -76,6 +76,7 @@ struct Faulty {
     KitchenTable table;
     const char* says;  // a part of the refusal
 };
+void PrintTo(const Faulty& c, std::ostream* os) { *os << c.name; }
 
 class FaultyTables : public ::testing::TestWithParam<Faulty> {};
 

@@ -82,6 +82,7 @@ struct MakerCase {
     int countKey;     // stored count for the makers that read one (0: absent)
     int expected;     // items a batch makes
 };
+void PrintTo(const MakerCase& c, std::ostream* os) { *os << c.name; }
 
 class BatchMakerRuns : public MachineFixture, public ::testing::WithParamInterface<MakerCase> {
 protected:
@@ -450,6 +451,7 @@ struct IntervalCase {
     int seconds, frames;
     double interval;
 };
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
 
 class PouringFrameInterval : public ::testing::TestWithParam<IntervalCase> {};
 

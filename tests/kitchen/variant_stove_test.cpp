@@ -146,6 +146,7 @@ struct LidCase {
     const char* name;
     void (*build)(StoveRig&, eng::GameObject*&);
 };
+void PrintTo(const LidCase& c, std::ostream* os) { *os << c.name; }
 
 class HiddenLid : public StoveRig, public ::testing::WithParamInterface<LidCase> {};
 
@@ -184,6 +185,7 @@ struct DosaCase {
     bool noBurn;
     bool burns;
 };
+void PrintTo(const DosaCase& c, std::ostream* os) { *os << c.name; }
 
 class DosaTimeline : public StoveRig, public ::testing::WithParamInterface<DosaCase> {};
 
@@ -243,6 +245,7 @@ struct SpriteCase {
     bool instant = false;
     bool noBurn = false;
 };
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
 
 template <class S, class I>
 void buildSprite(StoveRig& r, int level) {
@@ -444,6 +447,7 @@ struct ResetCase {
     void (*build)(StoveRig&, int level);
     double resetAt;  // seconds after the tap
 };
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 
 template <class S, class I>
 void buildPlain(StoveRig& r, int level) {
