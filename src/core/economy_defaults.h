@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // The kitchen's design-time tuning: every price and timer the economy store holds, its
 // stored key (a GameConstants member) and its default. The default only counts until an
 // upgrade first writes the key.
@@ -129,3 +131,7 @@
     X(TIMER_OF_SWEET_STRAWBERRY, timerOfSweetStrawberryMachine, timerOfSweetStrawberryMachine, 7, Machine) \
     X(TIMER_OF_TANDOOR, timerOfTandoor, timerOfTandoor, 7, Machine) \
     X(TIMER_OF_THAI_JUICE_MACHINE, timerOfThaiJuiceMachine, timerOfThaiJuiceMachine, 6, Machine)
+
+// The stock an empty cupcake tray refills to at level start, by the cupcake steps bought
+// (none, 1, 2, 3).
+inline constexpr std::array<int, 4> kCupCakeRefillByStep{5, 15, 23, 30};
