@@ -11,18 +11,23 @@ using T = ItemsEconomy::Tuning;
 using PC = ProductCatalogue;
 
 // class, gate level, level shown, step-flag prefix, step prices, tutorial level and margin,
-// third price; timer, seconds a step takes off, order picture, items-per-run key.
+// third price; timer, seconds a step takes off, order picture, items-per-run key, the coins
+// item that takes the product picture.
 const std::array<MachineUpgradeDesign, 13> kMachines{{
-    {{"Lassi_Chatti_Upgrade", 1, 1, GC::unlockLassiGlasses, 2500, 4000}, T::TIMER_OF_CHATTI_LASSI, 1, &PC::lassiGlass},
-    {{"TandoorUpgrade", 84, 84, GC::upgradeTandoor, 4800, 14500}, T::TIMER_OF_TANDOOR, 1, &PC::nan},
+    {{"Lassi_Chatti_Upgrade", 1, 1, GC::unlockLassiGlasses, 2500, 4000}, T::TIMER_OF_CHATTI_LASSI, 1, &PC::lassiGlass, {}, "LassiGlassCoinsUpgrade"},
+    {{"TandoorUpgrade", 84, 84, GC::upgradeTandoor, 4800, 14500}, T::TIMER_OF_TANDOOR, 1, &PC::nan, {}, "NanCoinsUpgrade"},
     {{"GolGappy_MakerUpgrade", 1, 1, GC::upgradeGolGappyMaker, 2500, 4000}, T::TIMER_OF_GOL_GAPPY_MAKING, 1,
-     &PC::golGappy},
-    {{"PieMakerUpgrade", 21, 21, GC::upgradePieMaker, 400, 1100}, T::TIMER_OF_PIE_MAKING, 1, &PC::pieSprite},
-    {{"CakeMakerUpgrade", 1, 1, GC::upgradeCakeMaker, 300, 1100, 7, 10}, T::TIMER_OF_CAKE_MAKING, 1, &PC::cakeSprite},
-    {{"JuicerMachineUpgrade", 1, 1, GC::unlockJuiceGlasses, 350, 1100}, T::TIMER_OF_JUICER, 1, &PC::juiceSprite},
-    {{"SodaMachineUpgrade", 21, 21, GC::unlockSodaGlasses, 400, 1000}, T::TIMER_OF_SODA_MACHINE, 1, &PC::sodaSprite},
+     &PC::golGappy, {}, "GolGappyCoinsUpgrade"},
+    {{"PieMakerUpgrade", 21, 21, GC::upgradePieMaker, 400, 1100}, T::TIMER_OF_PIE_MAKING, 1, &PC::pieSprite, {},
+     "PieCoinsUpgrade"},
+    {{"CakeMakerUpgrade", 1, 1, GC::upgradeCakeMaker, 300, 1100, 7, 10}, T::TIMER_OF_CAKE_MAKING, 1, &PC::cakeSprite,
+     {}, "CakeCoinsUpgrade"},
+    {{"JuicerMachineUpgrade", 1, 1, GC::unlockJuiceGlasses, 350, 1100}, T::TIMER_OF_JUICER, 1, &PC::juiceSprite, {},
+     "GlassCoinsUpgrade"},
+    {{"SodaMachineUpgrade", 21, 21, GC::unlockSodaGlasses, 400, 1000}, T::TIMER_OF_SODA_MACHINE, 1,
+     &PC::sodaSprite, {}, "SodaGlassCoinsUpgrade"},
     {{"JuiceSugerCaneMachineUpgrade", 81, 81, GC::unlockJuice_Suger_Cane_Glasses, 5000, 13500},
-     T::TIMER_OF_JUICE_SUGER_CANE_MACHINE, 1, &PC::sugerCaneJuiceGlass},
+     T::TIMER_OF_JUICE_SUGER_CANE_MACHINE, 1, &PC::sugerCaneJuiceGlass, {}, "SugerCaneJuiceCoinsUpgrade"},
     // The hummus and sweet strawberry pictures follow their coins items' purchase counts.
     {{"HummusMakerUpgrade", 1, 1, GC::upgradeHummusMaking, 4300, 14000}, T::TIMER_OF_HUMMUS, 1, nullptr,
      GC::upgradeHummusMakingCount},

@@ -16,6 +16,7 @@ struct MachineUpgradeDesign {
     int secondsPerStep;                     // the working time a step takes off
     order_pictures::Field order = nullptr;  // nullptr: the step only rebuilds the list
     std::string_view countKey = {};         // items per run, stored as 2 and 3 by the steps
+    std::string_view coinsPartner = {};     // the coins item that shows the product as made now
 };
 
 class MachineUpgrade : public StepUpgrade {
