@@ -592,8 +592,8 @@ void dressUpgradeItem(UpgradeItems& item, const UpgradeItemDesign& d) {
 void buildUpgradeItem(GameObject& rack, UpgradeItemsManager& mgr, const UpgradeItemDesign& d, int slot) {
     constexpr int kPerRow = 5;
     const float x = (static_cast<float>(slot % kPerRow) - 2.f) * 212.f;
-    const float y = -110.f + static_cast<float>(slot / kPerRow) * 232.f;
-    auto& o = node(rack, std::string(d.className), {x, y}, {150, 150});
+    const float y = -130.f + static_cast<float>(slot / kPerRow) * 210.f;
+    auto& o = node(rack, std::string(d.className), {x, y}, {124, 124});
     image(o, d.kind == ItemKind::Coins ? "item_slot_coins" : "item_slot", true);
     UpgradeItems* item = addUpgradeItem(o, d.className);
     if (!item) return;
@@ -601,26 +601,26 @@ void buildUpgradeItem(GameObject& rack, UpgradeItemsManager& mgr, const UpgradeI
     item->tableNumber = d.restaurant;
     item->displayName = std::string(d.nameKey);
     switch (d.kind) {
-        case ItemKind::Stove: picture(o, "Base", "stove", {0, 10}, {110, 80}); break;
-        case ItemKind::Plate: picture(o, "Base", "plate", {0, 10}, {100, 100}); break;
+        case ItemKind::Stove: picture(o, "Base", "stove", {0, 8}, {92, 66}); break;
+        case ItemKind::Plate: picture(o, "Base", "plate", {0, 6}, {84, 84}); break;
         default: break;
     }
     const bool big = d.kind != ItemKind::Stove && d.kind != ItemKind::Plate;
-    auto& food = picture(o, "Food", std::string(d.picture), {0, big ? 0.f : 4.f}, big ? Vec2{96, 96} : Vec2{70, 70});
+    auto& food = picture(o, "Food", std::string(d.picture), {0, big ? 0.f : 4.f}, big ? Vec2{84, 84} : Vec2{60, 60});
     item->picture = food.getComponent<eng::Image>();
-    if (d.kind == ItemKind::Coins) picture(o, "Coin", "coin", {-46, -46}, {44, 44});
+    if (d.kind == ItemKind::Coins) picture(o, "Coin", "coin", {-40, -40}, {38, 38});
     dressUpgradeItem(*item, d);
-    label(o, "Name", d.nameKey, {0, 92}, {204, 34}, 22);
-    auto& price = picture(o, "Price", "chip", {0, 128}, {150, 40});
+    label(o, "Name", d.nameKey, {0, 76}, {204, 30}, 21);
+    auto& price = picture(o, "Price", "chip", {0, 104}, {140, 36});
     picture(price, "Coin", "coin", {-50, 0}, {32, 32});
     auto& pv = node(price, "Value", {14, 0}, {110, 36});
     item->coinsInfoText = &value(pv, "0", 24);
     item->priceInfo = &price;
-    auto& done = picture(o, "Done", "check", {50, -50}, {48, 48});
+    auto& done = picture(o, "Done", "check", {44, -44}, {44, 44});
     done.setActive(false);
     item->finishUpgradeImage = &done;
     o.addComponent<eng::Button>(call(*item, [](UpgradeItems& i) { i.clickOnUpgrade(); }));
-    auto& markerObj = picture(o, "Marker", "arrow_down", {0, -100}, {44, 44});  // the last child
+    auto& markerObj = picture(o, "Marker", "arrow_down", {50, -60}, {40, 40});  // the last child
     markerObj.setActive(false);
     mgr.upgradeItems.emplace_back(item);
 }
