@@ -9,6 +9,7 @@
 #include "frontend/menu_fixture.h"
 #include "platform/files.h"
 #include "services/m_offer_service.h"
+#include "services/service_log.h"
 #include "upgrades/coins_upgrades.h"
 #include "upgrades/dish_upgrades.h"
 #include "upgrades/machine_upgrades.h"
@@ -484,6 +485,16 @@ TEST_F(FamilyTest, RackArrowsSwitchRacksAndTheWindowReopensOnTheFirst) {
     h.step(2);
     EXPECT_TRUE(active("Popups/UpgradeWindow/Frame/Page0/Rack0/SteakStoveUpgrade"));
     EXPECT_FALSE(active("Popups/UpgradeWindow/Frame/Page0/Rack1"));
+}
+
+TEST_F(FamilyTest, APurchaseReportsTheStepsBoughtAndTheItemsRestaurant) {
+    ServiceLog::clear();
+    buy("DosaUpgrade");
+    std::vector<eng::Json> sent;
+    for (auto& e : ServiceLog::find("analytics", "logEvent"))
+        if (e.value("event", "") == "item_updrade") sent.push_back(e);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["params"]["DosaUpgrade"], "Upgrade:1,TableNo:2");
 }
 
 TEST_F(FamilyTest, OutOfRangeOfferFactorOnANewItemIsClamped) {
