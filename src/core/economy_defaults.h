@@ -132,6 +132,12 @@
     X(TIMER_OF_TANDOOR, timerOfTandoor, timerOfTandoor, 7, Machine) \
     X(TIMER_OF_THAI_JUICE_MACHINE, timerOfThaiJuiceMachine, timerOfThaiJuiceMachine, 6, Machine)
 
+// What a stored price or timer may hold. The store can be edited by hand, so a value outside
+// these bounds is read as the design default: no dish pays more than a few dozen coins even
+// after every upgrade, and no timer runs for minutes or for no time at all.
+inline constexpr int kMinStoredPrice = 0, kMaxStoredPrice = 1000;
+inline constexpr int kMinStoredSeconds = 1, kMaxStoredSeconds = 600;
+
 // The stock an empty cupcake tray refills to at level start, by the cupcake steps bought
 // (none, 1, 2, 3).
 inline constexpr std::array<int, 4> kCupCakeRefillByStep{5, 15, 23, 30};
