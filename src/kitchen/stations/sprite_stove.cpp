@@ -6,7 +6,6 @@
 #include "core/items_economy.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/kitchen_services.h"
-#include "kitchen/stations/stove_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
@@ -16,17 +15,9 @@ namespace {
 eng::Image* imageOf(eng::GameObject* obj) { return obj ? obj->getComponent<eng::Image>() : nullptr; }
 }  // namespace
 
-void SpriteStove::showFrame(const std::vector<std::string>& frames, size_t index) {
-    if (index >= frames.size()) return;
-    if (auto* img = imageOf(itemOnStove.get())) img->sprite = frames[index];
-}
-
-void SpriteStove::setCookingTime() {
-    timeOfStoveForCook = isInstantCook ? 0.f : static_cast<float>(spec().cookingTime());
-}
-
 void SpriteStove::getItem(eng::GameObject& item) {
     const auto& s = spec();
+    animator();  // made here, outside any update of the stove's components
     setCookingTime();
     kitchen::playSound(kitchen::Sound::Frying, 1);
     isFree = false;
@@ -74,162 +65,136 @@ void SpriteStove::afterPlacement() {
             .append(eng::tween::scale(*timer, 2.5f, 0.2f))
             .append(eng::tween::scale(*timer, 2.0f, 0.2f));
     }
-    stopRoutine(animationCoroutine);
-    animationCoroutine = startRoutine(frameRun());
-    // Kept, so that a reset of the stove can stop it.
-    stopRoutine(cookCorutine);
-    cookCorutine = startRoutine(waitTillItemCooked());
-}
-
-void SpriteStove::showSmoke(int index) {
-    for (size_t i = 0; i < smoke.size(); ++i)
-        if (smoke[i]) smoke[i]->setActive(static_cast<int>(i) == index);
+    frameRun();
+    startCookCountdown();
 }
 
 void SpriteStove::disableSmoke() {
-    stopRoutine(justCookAnimationCoroutine);
+    stopFrames();
     isBurnt = false;
-    for (auto& s : smoke)
-        if (s) s->setActive(false);
+    hideSmoke();
 }
 
-eng::Routine SpriteStove::waitTillItemCooked() {
-    const auto& s = spec();
-    const float t = timeOfStoveForCook;
-    showSmoke(0);
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        eng::tween::fill(*fill, 1, t)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<SpriteStove>(this)] {
-                if (self) self->hideTimer();
-            });
+eng::Animator& SpriteStove::animator() {
+    if (!frameAnimator) {
+        auto& a = gameObject().addComponent<eng::Animator>();
+        a.stop();
+        frameAnimator = eng::Ref<eng::Animator>(&a);
     }
-    co_await eng::wait(t);
-    cookCorutine = {};
-    // The fill tween may be a frame behind the wait; it must not hide the burn gauge.
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        fill->fillAmount = 1;
-    }
-    hideTimer();
-    hasDoneCook = true;
-    kitchen::sendIDForTutorial(s.cookedId);
-    kitchen::playSound(kitchen::Sound::ItemCook, 1);
-    if (auto* item = itemOnStove.get())
-        if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
-    if (isTutorialLevel || isAutoOn) co_return;
-    stopRoutine(burnCorutine);
-    burnCorutine = startRoutine(waitTillItemBurnt());
+    return *frameAnimator;
 }
 
-eng::Routine SpriteStove::frameRun() {
-    const auto& s = spec();
-    bool floating = false;
-    size_t counter = 0;
-    const size_t frames = hasDoneCook ? cookToBurnAnimation.size() : rawToCookAnimation.size();
-    // Design data may hold no frames: the run then steps at R, never at 0.
-    const double step = s.runSeconds / static_cast<double>(std::max<size_t>(frames, 1));
-    for (;;) {
-        if (hasDoneCook) {
-            if (counter >= cookToBurnAnimation.size()) break;
-            if (s.debugLines) eng::debugLog("Hello");
-            showFrame(cookToBurnAnimation, counter);
-        } else {
-            if (counter >= rawToCookAnimation.size()) {
-                if (floating && counter >= justCookAnimation.size()) break;
-                floating = true;
-                counter = 0;
-            }
-            showFrame(floating ? justCookAnimation : rawToCookAnimation, counter);
-        }
-        ++counter;
-        if (s.fixedFrames) showFrame(cookToBurnAnimation, 0);
-        co_await eng::wait(step);
-    }
-    if (!hasDoneCook) {
-        stopRoutine(justCookAnimationCoroutine);
-        justCookAnimationCoroutine = startRoutine(startJustCookAnimation());
-    }
-    if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
+std::string SpriteStove::runFrame(const std::vector<std::string>& frames, size_t i) const {
+    if (spec().fixedFrames && !cookToBurnAnimation.empty()) return cookToBurnAnimation[0];
+    return i < frames.size() ? frames[i] : std::string();
 }
 
-eng::Routine SpriteStove::startJustCookAnimation() {
-    const auto& s = spec();
-    size_t counter = 0;
-    for (;;) {
-        if (counter >= justCookAnimation.size()) counter = 0;
-        // An empty stove ends the loop.
-        if (!itemOnStove) co_return;
-        if (s.debugLines && isBurnt) eng::debugLog("Burnt Flag is not checked");
-        showFrame(isBurnt ? cookToBurnAnimation : floatingAnimation, counter);
-        ++counter;
-        if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
-        co_await eng::wait(kLoopStep);
-    }
+void SpriteStove::setClip(FrameState state, std::vector<std::string> frames, double step, bool loop,
+                          std::optional<int> next) {
+    auto& a = animator();
+    eng::AnimationClip* c = a.clip(state);
+    if (!c) c = &a.states.emplace_back(state, eng::AnimationClip{}).second;
+    c->frames = std::move(frames);
+    c->frameSeconds = step;
+    c->loop = loop;
+    c->next = next;
 }
 
-eng::Routine SpriteStove::waitTillItemBurnt() {
+// The food leaving the stove (disableSmoke) or a reset ends the frames: the stove draws
+// nothing more on food it has let go.
+void SpriteStove::stopFrames() {
+    if (frameAnimator) frameAnimator->stop();
+}
+
+void SpriteStove::frameRun() {
     const auto& s = spec();
-    const float b = static_cast<float>(s.burningTime());
-    auto* frame = imageOf(timer.get());
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        fill->fillAmount = 0;
-        fill->sprite = kitchen::elementOr(counterChildImages, 1, fill->sprite);
-        eng::tween::fill(*fill, 1, b)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<SpriteStove>(this)] {
-                if (!self || !self->timer) return;
-                eng::tween::scale(*self->timer, 0.7f, 0.1f).onComplete([self] {
-                    if (self) self->hideTimer();
-                });
-            });
-    }
-    if (frame) frame->sprite = kitchen::elementOr(counterImages, 1, frame->sprite);
-    if (timer) timer->setActive(true);
-    co_await eng::wait(b);
-    burnCorutine = {};
     auto* item = itemOnStove.get();
-    // Nothing burns on an empty stove.
-    if (!item) co_return;
-    stopRoutine(justCookAnimationCoroutine);
-    animationCoroutine = startRoutine(frameRun());
-    showSmoke(1);
-    isBurnt = true;
-    auto* copy = item->getComponent<CookingItem>();
-    if (copy) {
-        copy->isCooked = false;
-        copy->isBurnt = true;
+    stopFrames();
+    if (!item) return;
+    auto& a = animator();
+    a.setTarget(imageOf(item));
+    const size_t n = hasDoneCook ? cookToBurnAnimation.size() : rawToCookAnimation.size();
+    // Design data may hold no frames: the run then steps at R, never at 0.
+    const double step = s.runSeconds / static_cast<double>(std::max<size_t>(n, 1));
+    std::vector<std::string> frames;
+    if (hasDoneCook) {
+        if (n == 0) return;
+        if (s.debugLines) eng::debugLog("Hello");
+        for (size_t i = 0; i < n; ++i) frames.push_back(runFrame(cookToBurnAnimation, i));
+        std::optional<int> next;
+        // The burnt shawarma bread settles on its fixed frame.
+        if (s.fixedFrames && isBurnt) {
+            next = kBurntFixed;
+            setClip(kBurntFixed, {kBurntFixedFrame < static_cast<int>(cookToBurnAnimation.size())
+                                      ? cookToBurnAnimation[kBurntFixedFrame]
+                                      : std::string()},
+                    step, false);
+        }
+        setClip(kCookToBurn, std::move(frames), step, false, next);
+        a.play(kCookToBurn);
+    } else {
+        // The just-cooked part runs as many steps as the raw part (at least one); a shorter
+        // just-cooked set then hands over to the loop, a longer one keeps repeating them.
+        const size_t m = justCookAnimation.size();
+        const size_t just = std::max<size_t>(n, 1);
+        for (size_t i = 0; i < n; ++i) frames.push_back(runFrame(rawToCookAnimation, i));
+        setClip(kRawToCook, std::move(frames), step, false, kJustCooked);
+        frames = {};
+        for (size_t i = 0; i < just; ++i) frames.push_back(runFrame(justCookAnimation, i));
+        const bool toLoop = just >= m;
+        setClip(kJustCooked, std::move(frames), step, !toLoop, toLoop ? std::optional<int>(kFloating) : std::nullopt);
+        // The loop wraps at the just-cooked set's length.
+        frames = {};
+        if (s.debugLines && isBurnt) eng::debugLog("Burnt Flag is not checked");
+        for (size_t i = 0; i < std::max<size_t>(m, 1); ++i) {
+            std::string f = i < (isBurnt ? cookToBurnAnimation : floatingAnimation).size()
+                                ? (isBurnt ? cookToBurnAnimation : floatingAnimation)[i]
+                                : std::string();
+            if (s.fixedFrames && isBurnt && kBurntFixedFrame < static_cast<int>(cookToBurnAnimation.size()))
+                f = cookToBurnAnimation[kBurntFixedFrame];
+            frames.push_back(std::move(f));
+        }
+        setClip(kFloating, std::move(frames), kLoopStep, true);
+        a.play(n > 0 ? kRawToCook : kJustCooked);
     }
-    kitchen::countBurntItem();
-    if (stoveManager) stoveManager->itemIsBurnt(kitchen::economy().burnStatusNumber);
-    if (copy && !s.fixedFrames)
-        if (auto* img = imageOf(item))
-            img->sprite = kitchen::elementOr(copy->imagesTransforamtion, 2, img->sprite);
 }
 
-void SpriteStove::stopBurnCoroutine() {
-    if (burnCorutine) stopRoutine(burnCorutine);
-    burnCorutine = {};
+// Food that cooks during its raw-to-cooked run (instant cooking) goes on through the
+// cook-to-burn frames from the next step, at the run's pace, and no loop follows.
+void SpriteStove::cookedDuringRun() {
+    if (!frameAnimator || !frameAnimator->isPlaying()) return;
+    auto& a = *frameAnimator;
+    const int state = a.getInteger();
+    const eng::AnimationClip* clip = a.currentClip();
+    if ((state != kRawToCook && state != kJustCooked) || !clip) return;
+    const double step = clip->frameSeconds;
+    const size_t at = static_cast<size_t>(a.currentFrame());
+    // The frame showing now stays for the rest of its step.
+    std::vector<std::string> frames(at + 1);
+    for (size_t i = at + 1; i < cookToBurnAnimation.size(); ++i) frames.push_back(runFrame(cookToBurnAnimation, i));
+    setClip(kCookToBurn, std::move(frames), step, false);
+    a.play(kCookToBurn, static_cast<int>(at), a.frameTime());
 }
+
+void SpriteStove::onCooked(eng::GameObject*) { cookedDuringRun(); }
+
+void SpriteStove::onBurning(eng::GameObject&) {
+    isBurnt = true;
+    frameRun();
+}
+
+// The burnt sprite shows in place of the burn run's first frame; the shawarma bread keeps
+// its fixed frames.
+eng::Image* SpriteStove::burntPicture(eng::GameObject& item) { return spec().fixedFrames ? nullptr : imageOf(&item); }
 
 void SpriteStove::stopCookCoroutine() {
     // A reset ends the cook countdown and the frame run with it.
-    stopRoutine(cookCorutine);
-    stopRoutine(animationCoroutine);
-    Stove::stopCookCoroutine();
+    CountdownStove::stopCookCoroutine();
+    stopFrames();
 }
 
-void SpriteStove::upgradeItems() {
-    const auto& s = spec();
-    if (kitchen::storedInt(kitchen::keyWithNumber(s.unlockKeyPrefix, unlockedNumber)) == 1) {
-        isLocked = false;
-        isFree = true;
-        if (lockOfStove) lockOfStove->setActive(false);
-        if (byDefaultSmoke) byDefaultSmoke->setActive(true);
-    }
-    isTutorialLevel = stoveManager && stoveManager->levelNumber() == s.tutorialLevel;
+void SpriteStove::onUnlockedByKey() {
+    if (byDefaultSmoke) byDefaultSmoke->setActive(true);
 }
 
 namespace stove_kinds {
@@ -240,39 +205,39 @@ using GC = GameConstants;
 
 const SpriteStoveSpec kPooriStove{
     .className = "PooriStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_POORI_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_POORI_STOVE(); },
-    .unlockKeyPrefix = GC::unlockPooriStove,
-    .tutorialLevel = 41,
-    .cookedId = "B1_1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_POORI_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_POORI_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockPooriStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "B1_1"},
     .runSeconds = 2.0f};
 const SpriteStoveSpec kJalaibiStove{
     .className = "JalaibiStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_JALAIBI_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_JALAIBI_STOVE(); },
-    .unlockKeyPrefix = GC::unlockJalaibiStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_2",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_JALAIBI_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_JALAIBI_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockJalaibiStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_2"},
     .runSeconds = 0.5f,
     .shortPlacement = true,
     .debugLines = true};
 const SpriteStoveSpec kShawarmaStove{
     .className = "ShawarmaStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_STOVE(); },
-    .unlockKeyPrefix = GC::unlockShawarmaStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockShawarmaStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_3"},
     .runSeconds = 0.5f,
     .debugLines = true,
     .fixedFrames = true};
 const SpriteStoveSpec kShawarmaMachineStove{
     .className = "ShawarmaMachineStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_MEAT_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE(); },
-    .unlockKeyPrefix = GC::unlockShawarmaMeatStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_MEAT_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockShawarmaMeatStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_3"},
     .runSeconds = 0.5f,
     .debugLines = true,
     .nativeSize = true};
