@@ -12,9 +12,8 @@
 #include "kitchen/serving/holder_slot.h"
 #include "kitchen/serving/juice_glass.h"
 #include "kitchen/serving/side_plates.h"
-#include "kitchen/stations/cross_fade_stove.h"
+#include "kitchen/stations/countdown_stove.h"
 #include "kitchen/stations/kitchen_services.h"
-#include "kitchen/stations/sprite_stove.h"
 #include "platform/engine.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/kitchen_bot.h"
@@ -49,8 +48,8 @@ void upgradeKeys(eng::GameObject& kitchen, std::vector<UpgradeKey>& out) {
     std::vector<Stove*> stoves;
     kitchen.getComponentsInChildren<Stove>(stoves, true);
     for (auto* s : stoves) {
-        if (auto* c = dynamic_cast<CrossFadeStove*>(s)) out.push_back({std::string(c->spec().unlockKeyPrefix), s->unlockedNumber});
-        if (auto* c = dynamic_cast<SpriteStove*>(s)) out.push_back({std::string(c->spec().unlockKeyPrefix), s->unlockedNumber});
+        if (auto* c = dynamic_cast<CountdownStove*>(s))
+            out.push_back({std::string(c->countdown().unlockKeyPrefix), s->unlockedNumber});
     }
     std::vector<DishPlate*> plates;
     kitchen.getComponentsInChildren<DishPlate>(plates, true);
