@@ -1,10 +1,18 @@
 #pragma once
-// A player for the first restaurant's kitchen, for headless tests and benchmarks. It looks at
-// the waiting customers, the stoves, the plates and the machines, and taps the kitchen's
-// objects (and what lies on its holders), found by
-// name, at their place on screen the way a mouse would (so a tap an object does not take is
-// lost, as it would be for a player).
+// A player for any restaurant's kitchen, for headless tests, benchmarks and the campaign
+// report. It looks only at what a player sees: the order bubbles and patience bars of the
+// seated customers, what lies on the stoves, plates, side plates and holder slots, which
+// makers are busy, and the tutorial's hand. It taps at an object's place on screen the way a
+// mouse would (so a tap an object does not take is lost, as it would be for a player).
+//
+// Nothing in it names a restaurant. At its first look it learns the kitchen: which product
+// each plate builds (the plate's own combo tells), which ingredient each tray and add-on
+// gives, which stoves a tray cooks on, which product each maker, machine and glass serves.
+// An order is then a list of ingredients to gather on a plate of its family, in the order
+// the bubble shows them, or a single item to fetch from a slot.
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +22,16 @@ namespace eng {
 class Engine;
 }  // namespace eng
 class GameManager;
+class CookingItem;
+class AddOn;
+class Stove;
+class DishPlate;
+class SidePlate;
+class BatchMaker;
+class HolderSlot;
+class Glass;
+class CupCakes;
+class DrinkMachine;
 
 class KitchenBot {
 public:
@@ -31,26 +49,36 @@ public:
     // Names of the objects tapped, in order (for the scenario log and failure messages).
     const std::vector<std::string>& tapped() const { return tapped_; }
 
+    // The products the kitchen can serve with what is open now: plated dishes whose every
+    // ingredient has an open source, and single items an open maker, machine or glass gives.
+    std::set<std::string> servableProducts();
+
 private:
-    struct Dish;
+    struct Kitchen;
+    struct Look;
     GameManager* gameManager() const;
-    eng::GameObject* find(const std::string& name) const;
-    void tap(const std::string& name);
-    bool actOn(const Dish& d);
-    // The cake maker and its cakes, the juice glasses and the cupcake tray.
-    bool actOnMachines();
-    // Seconds since the object was last tapped.
-    double sinceTap(const std::string& name) const;
+    bool learn();
+    void tap(eng::GameObject& obj, const std::string& label);
+    double sinceTap(const eng::GameObject& obj) const;
+    bool followHint();
+    bool offerTaken();
+    bool serve(Look& look);
+    bool cupcake(Look& look);
+    bool gather(Look& look);
+    bool make(Look& look);
 
     eng::Engine& engine_;
     int taps_ = 0;
     int cooldown_ = 0;
-    std::string throwing_;  // a plate tapped once to be thrown away
-    std::map<std::string, double> lastTap_;
-    // Found once by name, looked up again only when gone.
+    eng::Ref<eng::GameObject> throwing_;
+    eng::Ref<eng::GameObject> hintTarget_;
+    int hintTaps_ = 0;  // a plate tapped once to be thrown away
+    std::map<const void*, double> lastTap_;
+    std::map<const void*, double> unwantedSince_;  // plates with food no open order takes
     mutable eng::Ref<GameManager> gameManager_;
-    mutable std::map<std::string, eng::Ref<eng::GameObject>> found_;
     std::vector<std::string> tapped_;
-    // Each customer's patience when first seen waiting, by its seat visit.
-    std::map<std::pair<const void*, int>, float> fullPatience_;
+    struct KitchenDeleter {
+        void operator()(Kitchen* k) const;
+    };
+    std::unique_ptr<Kitchen, KitchenDeleter> kitchen_;
 };

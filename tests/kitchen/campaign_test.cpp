@@ -1,0 +1,97 @@
+// The campaign as the kitchen bot plays it: a sample of jobs in every restaurant, and the
+// level table against the kitchens (every product a level orders has stations that make it).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/items_economy.h"
+#include "core/level_job.h"
+#include "scenes/campaign.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/kitchen_bot.h"
+#include "support/harness.h"
+
+namespace {
+
+std::string kitchenMissing(int restaurant) {
+    return "restaurant " + std::to_string(restaurant) + " has no kitchen yet: its stations are not placed";
+}
+
+struct SampleCase {
+    const char* name;
+    int restaurant;
+    bool last;  // the last job of its last level, else the first job of its first level
+};
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+
+class CampaignSample : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(CampaignSample, TheBotWinsTheJob) {
+    const auto& c = GetParam();
+    int level = 0, job = 1;
+    std::vector<UpgradeKey> keys;
+    {
+        // The kitchen's upgrade flags come from a scratch start of the restaurant.
+        testing_support::Harness scratch;
+        ensureLevelServices();
+        scratch.step();
+        level = c.last ? lastLevelOf(c.restaurant) : firstLevelOf(c.restaurant);
+        ASSERT_GT(level, 0) << "the level table has no level of restaurant " << c.restaurant;
+        if (c.last) job = ItemsEconomy::instance()->levelTable().jobCount(level);
+        keys = kitchenUpgradeKeys(*scratch.engine, c.restaurant);
+    }
+    testing_support::Harness h;
+    const JobResult r = playJob(*h.engine, level, job, keys);
+    if (r.verdict == "no kitchen") GTEST_SKIP() << kitchenMissing(c.restaurant);
+    EXPECT_TRUE(r.won()) << reportLine(r) << "; last taps: " << r.lastTaps;
+    EXPECT_GE(r.margin(), 0) << reportLine(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restaurants, CampaignSample,
+    ::testing::Values(SampleCase{"Restaurant0First", 0, false}, SampleCase{"Restaurant0Last", 0, true},
+                      SampleCase{"Restaurant1First", 1, false}, SampleCase{"Restaurant1Last", 1, true},
+                      SampleCase{"Restaurant2First", 2, false}, SampleCase{"Restaurant2Last", 2, true},
+                      SampleCase{"Restaurant3First", 3, false}, SampleCase{"Restaurant3Last", 3, true},
+                      SampleCase{"Restaurant4First", 4, false}, SampleCase{"Restaurant4Last", 4, true},
+                      SampleCase{"Restaurant5First", 5, false}, SampleCase{"Restaurant5Last", 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A level must not order what its kitchen cannot make with what is open on it: every product
+// of every job's customers is one the started level's kitchen can serve.
+class KitchenMenus : public ::testing::TestWithParam<int> {
+protected:
+    testing_support::Harness h;
+};
+
+TEST_P(KitchenMenus, EveryOrderedProductHasAnOpenStationThatMakesIt) {
+    const int restaurant = GetParam();
+    ensureLevelServices();
+    h.step();
+    const auto& table = ItemsEconomy::instance()->levelTable();
+    const int first = firstLevelOf(restaurant), last = lastLevelOf(restaurant);
+    ASSERT_GT(first, 0);
+    for (int level = first; level <= last; ++level) {
+        startLevelDirect(level, 1);
+        h.step(3);
+        h.run(0.5);
+        KitchenBot bot(*h.engine);
+        const std::set<std::string> servable = bot.servableProducts();
+        if (level == first && servable.empty()) GTEST_SKIP() << kitchenMissing(restaurant);
+        for (int job = 1; job <= table.jobCount(level); ++job) {
+            LevelJobFields f;
+            ASSERT_TRUE(table.initializeData(level, job, f)) << "level " << level << " job " << job;
+            for (auto& customer : f.levelDataList)
+                for (auto& product : customer)
+                    EXPECT_TRUE(servable.count(product))
+                        << "level " << level << " job " << job << " orders " << product
+                        << ", which no open station of restaurant " << restaurant << " makes";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, KitchenMenus, ::testing::Range(0, 6),
+                         [](const auto& info) { return "Restaurant" + std::to_string(info.param); });
+
+}  // namespace
