@@ -259,6 +259,7 @@ void placeTray(Builder& b, const Station& s, GameObject& parent) {
     item.cookingItemRawImages = tray;
     item.cookingItemPlate = plated;
     item.plateCookingItemImage = plated[0];
+    if constexpr (std::is_same_v<Kind, Jalaibi>) item.sheeraBowl = s.itemLook;
     b.trays->cookingItems.push_back(Ref<CookingItem>(&item));
 }
 
@@ -309,6 +310,38 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
         a.sweetRawImage = raw;
         a.sweetPlateImage = byDish[0][0];
         b.sweets->sweets.push_back(Ref<Sweets>(&a));
+    }
+    if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
+        const auto& cut = rowOf<machines::CutterRow>(s);
+        a.cutAnimation1 = cut.cutFrames[0];
+        a.cutAnimation2 = cut.cutFrames[1];
+        a.cutAnimation3 = cut.cutFrames[2];
+        a.onionCutInPlate = cut.portionLooks;
+        if (!cut.portionLooks.empty()) a.onionInPlate = cut.portionLooks.front();
+        if (!cut.framesLook.empty()) sprite(obj, "Frames", cut.framesLook, s.at);  // its second child
+        if (!cut.sidePlates.empty()) {
+            auto it = b.groups.find(cut.sidePlates);
+            if (it == b.groups.end())
+                throw std::runtime_error("kitchen row " + s.name + ": no group " + cut.sidePlates + " above it");
+            a.onionPlatesForUnlock.emplace_back(it->second);
+        }
+    }
+    if constexpr (std::is_base_of_v<MixingAddOn, Kind>) {
+        // The mandi sauce copies at once and may do without a mixer.
+        if (const auto* mix = std::get_if<machines::MixerRow>(&s.machine)) {
+            a.mixAnimation1 = mix->sets[0];
+            a.mixAnimation2 = mix->sets[1];
+            a.mixAnimation3 = mix->sets[2];
+            const Sprites& first = mix->sets[0];
+            auto& sauce = sprite(obj, "MixSauce", first.size() > 1 ? first[1] : raw[0], s.at);
+            auto* sauceImg = sauce.getComponent<eng::Image>();
+            sauceImg->color.a = 0;  // fades in while mixing
+            a.mixSauce = Ref<eng::Image>(sauceImg);
+            auto& tool = sprite(obj, "Mixer", first.size() > 2 ? first[2] : raw[0], s.at + mix->mixerOffset);
+            tool.addComponent<ItemAnimation>();
+            tool.setActive(false);
+            a.mixer = Ref<GameObject>(&tool);
+        }
     }
 }
 
@@ -400,6 +433,13 @@ void placePourRow(Builder& b, const Station& s, GameObject& parent) {
     }
 }
 
+void placeLassiChurn(Builder& b, const Station& s, GameObject& parent) {
+    auto& holders = b.indianHolders();
+    auto& m = machines::placeLassiChurn(parent, rowOf<machines::PourRow>(s), holders);
+    holders.chatti_Lassi = Ref<Chatti_Lassi>(&m);
+    holders.glass_Lassi = Ref<Glass_Lassi>(m.glass->getComponent<Glass_Lassi>());
+}
+
 // ---------------------------------------------------------------- the plain kinds
 
 void placePicture(Builder&, const Station& s, GameObject& parent) { sprite(parent, s.name, s.look, s.at); }
@@ -447,6 +487,7 @@ const std::map<std::string_view, Placer>& placers() {
             {"CoffeeMachine", &placePourRow<CoffeeMachine, CoffeeCup>},
             {"SugerCaneMachine", &placePourRow<SugerCaneMachine, SugerCan_JuiceGlass>},
             {"ThaiJuiceMachine", &placePourRow<ThaiJuiceMachine, ThaiJuiceGlass>},
+            {"Chatti_Lassi", &placeLassiChurn},
             {"PooriPlate", &placePlate<PooriPlate>},
             {"PrathaPlate", &placePlate<PrathaPlate>},
             {"SheeraPlate", &placePlate<SheeraPlate>},

@@ -17,7 +17,9 @@
 //   plates      name (a stem: <name>1 is the plate, <name>Slot1 its slot), look, step, ingredient, altLook (the fish long plate; a side plate's open look)
 //   trays       look (tray picture stem), food (food-on-stove stem), plated (plate stem),
 //               ingredient, tag (what two-part plates tell parts apart by)
-//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient
+//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient; a cutter's or
+//               a mixer's row in `machine`
+//   the jalebi  also itemLook (its look in a sheera bowl)
 //   buns        look (the tray), itemLook (a copy), frames (looks by upgrade step)
 //   makers, holders, pouring machines, the cupcake tray: their row in `machine`
 #include <array>
@@ -38,7 +40,7 @@ struct SpriteFrames {
 };
 
 using MachineRow = std::variant<std::monostate, machines::MakerRow, machines::HolderRow, machines::PourRow,
-                                machines::JugRow, machines::CupCakeRow>;
+                                machines::JugRow, machines::CupCakeRow, machines::CutterRow, machines::MixerRow>;
 
 struct Station {
     std::string kind{};
