@@ -200,16 +200,21 @@ std::vector<Ref<P>>& platesOf(PlateManager& m) {
 }
 
 // A plate waits in a slot; a locked one is hidden there and its lock shows where it will be.
+// A side plate's unlock only hides its lock, so a locked side plate stands in view under it.
 template <class PlateKind>
 void placePlate(Builder& b, const Station& s, GameObject& parent) {
+    constexpr bool kSide = std::is_base_of_v<SidePlate, PlateKind>;
     const Vec2 at = s.at;
     const int index = s.step;
     const std::string n = std::to_string(index + 1);
     // Object names: <name>Home1, <name>Lock2, <name>Slot1 and the plate <name>1.
     const std::string& stem = s.name;
     auto& home = anchor(parent, stem + "Home" + n, at);
+    auto placeLock = [&] {
+        return &sprite(parent, stem + "Lock" + n, s.lock.empty() ? b.looks.plateLock : s.lock, at);
+    };
     GameObject* lock = nullptr;
-    if (index > 0) lock = &sprite(parent, stem + "Lock" + n, s.lock.empty() ? b.looks.plateLock : s.lock, at);
+    if (index > 0 && !kSide) lock = placeLock();
     auto& slot = anchor(parent, stem + "Slot" + n, at);
     auto& obj = sprite(slot, stem + n, s.look, at, true);
     obj.addComponent<ItemAnimation>();
@@ -230,7 +235,14 @@ void placePlate(Builder& b, const Station& s, GameObject& parent) {
     plate.unlockedNumber = index;
     plate.isLocked = index > 0;
     plate.isClickable = true;
-    slot.setActive(index == 0);
+    if constexpr (kSide) {
+        if (index > 0) {
+            lock = placeLock();  // over the plate
+            plate.lockOfPlate = Ref<GameObject>(lock);
+        }
+    } else {
+        slot.setActive(index == 0);
+    }
     platesOf<PlateKind>(*b.plates).push_back(Ref<PlateKind>(&plate));
 }
 
