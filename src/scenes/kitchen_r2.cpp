@@ -31,6 +31,8 @@ KitchenTable make() {
     KitchenTable t;
     t.looks.stoveLock = "corner_stove_lock";
     t.looks.plateLock = "corner_plate_lock";
+    t.looks.gaugeFrames = {"corner_gauge_cook_frame", "corner_gauge_burn_frame"};
+    t.looks.gaugeFills = {"corner_gauge_cook_fill", "corner_gauge_burn_fill"};
     auto& s = t.stations;
     s = {
         {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "corner_counter"},
@@ -60,7 +62,7 @@ KitchenTable make() {
         s.push_back({.kind = "DosaStove", .name = "DosaStove" + n, .at = {kDosaX[i], kDosaStoveY}, .in = "Stoves",
                      .look = "corner_tawa", .step = i, .frames = spread});
         s.push_back({.kind = "PooriStove", .name = "PooriStove" + n, .at = {kPooriX[i], kPooriStoveY},
-                     .in = "Stoves", .look = "corner_kadai", .step = i, .underlay = "corner_kadai_oil",
+                     .in = "Stoves", .look = "corner_kadai", .step = i,
                      .spriteFrames = poori});
         s.push_back({.kind = "BhajiStove", .name = "BhajiStove" + n, .at = {kPooriX[i], kBhajiStoveY},
                      .in = "Stoves", .look = "corner_bhaji_pot", .step = i});
@@ -69,7 +71,7 @@ KitchenTable make() {
         s.push_back({.kind = "PooriPlate", .name = "PooriPlate", .at = {kPooriX[i], kPlateY}, .in = "Plates",
                      .look = "corner_poori_plate", .step = i, .ingredient = "poori_plate"});
         s.push_back({.kind = "OnionPlate", .name = "OnionPlate", .at = {kEdgeX, kOnionY[i]}, .in = "OnionPlates",
-                     .look = "corner_onion_plate", .step = i, .altLook = "corner_onion_plate_open",
+                     .look = "corner_onion_plate_open", .step = i, .altLook = "corner_onion_plate_open",
                      .lock = "corner_small_lock"});
     }
     const machines::Badge badge{"machine_gauge_frame", "machine_gauge_fill", {44, -36}};

@@ -29,6 +29,8 @@ KitchenTable make() {
     KitchenTable t;
     t.looks.stoveLock = "india_stove_lock";
     t.looks.plateLock = "india_plate_lock";
+    t.looks.gaugeFrames = {"india_gauge_cook_frame", "india_gauge_burn_frame"};
+    t.looks.gaugeFills = {"india_gauge_cook_fill", "india_gauge_burn_fill"};
     auto& s = t.stations;
     s = {
         {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "india_counter"},
