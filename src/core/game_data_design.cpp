@@ -181,7 +181,7 @@ const std::array<BandDesign, 24> kBands{{
        {C, 13, 16, kThumbs, 80, kRotate}}},
      kR3Unlocks4},
     // Restaurant 4: levels 121-160.
-    {4, 121, 130, "A1_3 B1_3@122 A2_3@123 B2_3@124 A3_3@125 B3_3@127", 1, 1, 90, 84, 1,
+    {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@124 A3_3@125 B3_3@127", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
      kR4Unlocks1},
     {4, 131, 140, "C1_3@131 D1_3@134", 1, 2, 84, 80, 1,
@@ -197,7 +197,7 @@ const std::array<BandDesign, 24> kBands{{
        {C, 13, 16, kThumbs, 80, kRotate}}},
      kR4Unlocks4},
     // Restaurant 5: levels 161-200.
-    {5, 161, 170, "A1_4 B1_4@162 A2_4@163 B2_4@164 A3_4@165 B3_4@167", 1, 1, 90, 84, 1,
+    {5, 161, 170, "A1_4 B1_4 A2_4@163 B2_4@164 A3_4@165 B3_4@167", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
      kR5Unlocks1},
     {5, 171, 180, "C1_4@171 D1_4@174", 1, 2, 84, 80, 1,
