@@ -5,6 +5,7 @@
 #include "frontend/consent.h"
 #include "frontend/dialog_anim.h"
 #include "frontend/energy_handler.h"
+#include "frontend/localization_manager.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_hooks.h"
 #include "platform/log.h"
@@ -178,6 +179,17 @@ void MainMenuUI::clickOnExitYes() {
     saveEnergyValues();
     Consent::onQuit();
     eng::engine().quit();
+}
+
+void MainMenuUI::SetLanguge(const std::string& filename) {
+    hooks::play(hooks::Sfx::Button);
+    if (auto* m = LocalizationManager::instance()) m->LoadLocalizedText(filename);
+}
+
+void MainMenuUI::btnChangeLanguage() {
+    hooks::play(hooks::Sfx::Button);
+    eng::prefs().setInt(GC::isLanguageSelected, 0);
+    if (auto* m = LocalizationManager::instance()) m->chandobject();
 }
 
 void MainMenuUI::clickOnExitPlayOn() {

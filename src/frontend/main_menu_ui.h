@@ -33,6 +33,9 @@ public:
     bool isOnLevelScreen = false;
     bool isEscapPressed = false;
     std::vector<eng::Ref<eng::GameObject>> OfferCallToAction;
+    // What the language screen hides and shows: the main screen, the top bar, the consent
+    // screen and the language screen's holder.
+    std::vector<eng::Ref<eng::GameObject>> Objectsforchqange;
 
     // The common beginning of the shop packs' store product ids.
     static constexpr std::string_view kStorePrefix = "com.sixkitchens.";
@@ -59,6 +62,10 @@ public:
     void SetUpIndicationOffer();
     void CallToActionIndication(const SpecialOfferRecord& offer);
     void clickOnExitYes();
+    // Language buttons: load the language of that file name; the settings' language button
+    // opens the language screen again.
+    void SetLanguge(const std::string& filename);
+    void btnChangeLanguage();
     void clickOnExitPlayOn();
 
     // The gameplay scene of a restaurant number.

@@ -275,20 +275,50 @@ Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {
     return out;
 }
 
-Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float boxW, float boxH) {
+TextRenderer::Fit TextRenderer::fit(std::string_view str, TextStyle style, float boxW, float boxH) {
     constexpr float kSmallest = 6;
-    for (int i = 0; i < 6 && style.px > kSmallest; ++i) {
-        Vec2 m = measure(str, style);
-        float k = 1;
-        if (boxW > 0 && m.x > boxW) k = std::min(k, boxW / m.x);
-        if (boxH > 0 && m.y > boxH) k = std::min(k, boxH / m.y);
-        if (k >= 1) break;
-        float px = std::max(kSmallest, std::floor(style.px * std::max(k, 0.5f)));
-        if (px >= style.px) px = style.px - 1;
-        style.outlinePx *= px / style.px;
-        style.px = px;
+    auto fitsAt = [&](const TextStyle& s, Vec2& size) {
+        size = measure(str, s);
+        return (boxW <= 0 || size.x <= boxW + 0.5f) && (boxH <= 0 || size.y <= boxH + 0.5f);
+    };
+    auto at = [&](float px) {
+        TextStyle s = style;
+        s.outlinePx = style.px > 0 ? style.outlinePx * px / style.px : style.outlinePx;
+        s.px = px;
+        return s;
+    };
+    Fit f;
+    f.style = style;
+    if (fitsAt(style, f.size) || style.px <= kSmallest) {
+        f.fits = (boxW <= 0 || f.size.x <= boxW + 0.5f) && (boxH <= 0 || f.size.y <= boxH + 0.5f);
+        return f;
     }
-    return render(str, style);
+    // The largest whole size that fits. A wrapped text can drop a line a little below its
+    // design size, so a single step by the height ratio would shrink it far more than needed.
+    int lo = static_cast<int>(kSmallest), hi = static_cast<int>(std::ceil(style.px)) - 1;
+    bool any = false;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        Vec2 size;
+        if (fitsAt(at(static_cast<float>(mid)), size)) {
+            any = true;
+            f.style = at(static_cast<float>(mid));
+            f.size = size;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (!any) {
+        f.style = at(kSmallest);
+        f.size = measure(str, f.style);
+    }
+    f.fits = any;
+    return f;
+}
+
+Canvas TextRenderer::renderFitted(std::string_view str, TextStyle style, float boxW, float boxH) {
+    return render(str, fit(str, style, boxW, boxH).style);
 }
 
 Canvas TextRenderer::emojiImage(std::string_view emoji) {

@@ -42,6 +42,14 @@ public:
     // Size in pixels of the drawn block (outline included).
     Vec2 measure(std::string_view text, const TextStyle& style);
     Canvas render(std::string_view text, const TextStyle& style);
+    // The style with the size lowered until the block fits boxW x boxH (0: unbounded), the
+    // block's size at that style, and whether it fits at all (a very long text may not).
+    struct Fit {
+        TextStyle style;
+        Vec2 size;
+        bool fits = true;
+    };
+    Fit fit(std::string_view text, TextStyle style, float boxW, float boxH);
     // As render, with the size lowered until the block fits boxW x boxH (0: unbounded).
     Canvas renderFitted(std::string_view text, TextStyle style, float boxW, float boxH);
     // The colour emoji as the font draws it (136x128 for one glyph); empty when the emoji

@@ -38,6 +38,12 @@ void Image::draw(Renderer& r) {
 
 void Text::draw(Renderer& r) {
     if (text.empty() || color.a <= 0) return;
+    TextDraw cmd = drawCommand();
+    if (cmd.size < 1) return;
+    r.drawText(cmd);
+}
+
+TextDraw Text::drawCommand() const {
     GameObject& g = gameObject();
     TextDraw cmd;
     cmd.text = text;
@@ -50,8 +56,7 @@ void Text::draw(Renderer& r) {
     cmd.vAlign = vAlign;
     cmd.wrap = wrap;
     cmd.bold = bold;
-    if (cmd.size < 1) return;
-    r.drawText(cmd);
+    return cmd;
 }
 
 void Button::click() {

@@ -53,6 +53,8 @@ public:
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;
     bool bold = false;
+    // What draw() hands the renderer: the text in the object's world box at its world size.
+    TextDraw drawCommand() const;
     void draw(Renderer& r) override;
 };
 

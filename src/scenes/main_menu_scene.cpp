@@ -11,6 +11,7 @@
 #include "frontend/menu_hooks.h"
 #include "frontend/energy_handler.h"
 #include "frontend/localization_manager.h"
+#include "frontend/localized_text.h"
 #include "frontend/localized_text_assets.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_ui.h"
@@ -52,9 +53,10 @@ namespace menu_blocks {
 
 // A label showing the text of a localization key.
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color) {
-    // An empty key is a label that code fills later.
-    auto& t = o.addComponent<eng::Text>(key.empty() ? std::string() : LocalizationManager::lookup(key), size);
+    // The label holds its key and shows the key's text; an empty key is a label code fills.
+    auto& t = o.addComponent<eng::Text>(std::string(key), size);
     t.color = color;
+    if (!key.empty()) o.addComponent<LocalizedText>().text = &t;
     return t;
 }
 
@@ -64,6 +66,14 @@ eng::Text& value(GameObject& o, std::string s, float size, eng::Color color, flo
     t.color = color;
     t.outlineWidth = outline;
     t.bold = true;
+    return t;
+}
+
+eng::Text& composed(GameObject& o, std::string pattern, float size, eng::Color color, float outline) {
+    auto& t = value(o, LocalizedText::compose(pattern), size, color, outline);
+    auto& loc = o.addComponent<LocalizedText>();
+    loc.text = &t;
+    loc.pattern = std::move(pattern);
     return t;
 }
 
@@ -230,9 +240,9 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         auto& world = node(mapRoot, "World" + std::to_string(w), {0, 10}, {eng::kDesignWidth, 600});
         auto& ribbon = picture(world, "Title", "ribbon", {0, -248}, {560, 56});
         auto& rt = node(ribbon, "Text", {}, {540, 50});
-        value(rt, LocalizationManager::lookup(rest.nameKey) + " · " + LocalizationManager::lookup("Levels") + " " +
-                      std::to_string(rest.firstLevel) + "-" + std::to_string(rest.firstLevel + rest.levelCount - 1),
-              28, kWhite, 2);
+        composed(rt, "{" + std::string(rest.nameKey) + "} · {Levels} " + std::to_string(rest.firstLevel) + "-" +
+                         std::to_string(rest.firstLevel + rest.levelCount - 1),
+                 28, kWhite, 2);
         auto& view = node(world, "Scroll", {0, 30}, kViewSize);
         view.addComponent<eng::RectMask>();
         image(view, "white", true).color = {1, 1, 1, 0};  // catches drags over the gaps
@@ -269,7 +279,7 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         nw.isPrevious = w == 0;
         picture(tab, "Picture", std::string(rest.picture), {-66, 0}, {46, 46});
         auto& name = node(tab, "Name", {20, 0}, {130, 50});
-        value(name, LocalizationManager::lookup(rest.nameKey), 20, kWhite, 0);
+        composed(name, "{" + std::string(rest.nameKey) + "}", 20, kWhite, 0);
         eng::Ref<GameObject> tabRef(&tab);
         tab.getComponent<eng::Button>()->addListener(call(selector, [tabRef](ActiveNewWorld& s) {
             if (tabRef) s.loadWorld(*tabRef);
@@ -741,6 +751,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildTopBar(scene, r);
     buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildConsentScreen(scene, *r.ui, *r.menu);
+    buildLanguageScreen(scene, *r.ui);
     buildLoading(scene, r);
     // The daily reminder, due a day after the player last saw the menu.
     auto& reminder = scene.createRoot("DailyNotification").addComponent<DailyNotification>();

@@ -29,6 +29,9 @@ using scene_parts::picture;
 eng::Text& text(GameObject& o, std::string_view key, float size, eng::Color color = kInk);
 // A label for numbers and other text that code writes.
 eng::Text& value(GameObject& o, std::string s, float size, eng::Color color = kWhite, float outline = 2);
+// A value label composed of texts: each "{key}" of the pattern shows that key's text, also
+// after a language change.
+eng::Text& composed(GameObject& o, std::string pattern, float size, eng::Color color = kWhite, float outline = 2);
 GameObject& label(GameObject& parent, std::string name, std::string_view key, Vec2 pos, Vec2 size, float fontSize,
                   eng::Color color = kInk);
 GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string sprite,

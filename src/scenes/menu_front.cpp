@@ -1,6 +1,8 @@
 #include "scenes/menu_front.h"
 
 #include "frontend/consent.h"
+#include "frontend/localization_manager.h"
+#include "frontend/localized_text.h"
 #include "frontend/main_menu.h"
 #include "frontend/main_menu_ui.h"
 #include "platform/engine.h"
@@ -36,4 +38,39 @@ void buildConsentScreen(eng::Scene& scene, MainMenuUI& ui, MainMenu& menu) {
     consent.DeclineButton = &decline;
     consent.PrivacyPolicyButton = &privacy;
     ui.consentDialogue = &root;
+}
+
+void buildLanguageScreen(eng::Scene& scene, MainMenuUI& ui) {
+    using LM = LocalizationManager;
+    auto& root = scene.createRoot("LanguageScreen");
+    root.localPosition = kCentre;
+    root.size = {eng::kDesignWidth, eng::kDesignHeight};
+    image(root, "menu_background", true);
+    auto& place = node(root, "Place", {}, {});
+    auto& dlg = panel(root, "LanguagePanel", {1000, 600}, "language_panel");
+    picture(dlg, "Globe", "globe", {0, -238}, {72, 72});
+    label(dlg, "Heading", "Select_Language", {0, -176}, {900, 60}, 42);
+    constexpr float kRowStep = 104;
+    for (size_t i = 0; i < LM::kLanguages.size(); ++i) {
+        const auto& lang = LM::kLanguages[i];
+        const int row = static_cast<int>(i / 2), col = static_cast<int>(i % 2);
+        const bool alone = i + 1 == LM::kLanguages.size() && col == 0;
+        const Vec2 pos{alone ? 0.f : (col == 0 ? -220.f : 220.f), -84.f + kRowStep * static_cast<float>(row)};
+        const std::string file(lang.fileName);
+        std::string suffix(lang.resourceName.substr(std::string_view("localizedText_").size()));
+        auto& b = button(dlg, "Language_" + suffix, pos, {420, 88}, "language_button",
+                         call(ui, [file](MainMenuUI& u) { u.SetLanguge(file); }));
+        picture(b, "Flag", "flag_" + std::to_string(i), {-160, 0}, {60, 60});
+        value(node(b, "Name", {30, 0}, {320, 70}), std::string(lang.nativeName), 34, kInk, 0);
+    }
+    // Where the panel waits, off the left edge, until it slides in.
+    dlg.setPosition({-1600, kCentre.y});
+
+    auto* services = scene.find("Services");
+    auto* holder = services ? services->find("LocalizationManager") : nullptr;
+    if (auto* m = holder ? holder->getComponent<LM>() : nullptr) {
+        m->PositionOfDialogue = &place;
+        m->selectLanguage = &dlg;
+    }
+    ui.Objectsforchqange = {ui.mainMenuScreen, scene.find("TopBar"), ui.consentDialogue, &root};
 }

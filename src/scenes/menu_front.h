@@ -8,3 +8,6 @@ class MainMenu;
 class MainMenuUI;
 
 void buildConsentScreen(eng::Scene& scene, MainMenuUI& ui, MainMenu& menu);
+// The language screen, chosen on the first start and from the settings; it also tells the
+// language manager and the menu controller which objects it hides and shows.
+void buildLanguageScreen(eng::Scene& scene, MainMenuUI& ui);

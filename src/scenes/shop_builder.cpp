@@ -7,6 +7,7 @@
 #include "progression/boosts.h"
 #include "progression/level_manager.h"
 #include "frontend/localization_manager.h"
+#include "frontend/localized_text.h"
 #include "frontend/offer_pack_manager.h"
 #include "frontend/shop.h"
 #include "frontend/timer_on_offer.h"
@@ -41,13 +42,16 @@ GameObject& picture(GameObject& parent, std::string name, std::string sprite, Ve
     return o;
 }
 
-// A label with a localized text; an empty key is a label code fills.
+// A label with a localized text, shown anew when the player changes the language; an empty
+// key is a label code fills.
 eng::Text& words(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string_view key, float fontSize,
                  eng::Color color = kInk, bool bold = false) {
-    auto& t = node(parent, std::move(name), pos, size)
-                  .addComponent<eng::Text>(key.empty() ? std::string() : LocalizationManager::lookup(key), fontSize);
+    auto& o = node(parent, std::move(name), pos, size);
+    // The label holds its key until it first shows; the key's text is looked up then.
+    auto& t = o.addComponent<eng::Text>(std::string(key), fontSize);
     t.color = color;
     t.bold = bold;
+    if (!key.empty()) o.addComponent<LocalizedText>().text = &t;
     return t;
 }
 
@@ -65,7 +69,15 @@ GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, st
     auto& b = picture(parent, std::move(name), std::move(sprite), pos, size, true);
     b.addComponent<eng::Button>(std::move(fn));
     if (!caption.empty()) {
-        auto& t = b.addChild("Label").addComponent<eng::Text>(std::move(caption), fontSize);
+        // A caption with "{key}" parts is composed anew in each language; others are shown as they are.
+        auto& l = b.addChild("Label");
+        const bool localized = caption.find('{') != std::string::npos;
+        auto& t = l.addComponent<eng::Text>(localized ? LocalizedText::compose(caption) : caption, fontSize);
+        if (localized) {
+            auto& loc = l.addComponent<LocalizedText>();
+            loc.text = &t;
+            loc.pattern = std::move(caption);
+        }
         t.gameObject().size = size;
         t.color = kWhite;
         t.bold = true;
@@ -142,7 +154,7 @@ void coinsPage(GameObject& page, Shop& shop) {
     amount.text = "+" + std::to_string(Shop::kVideoCoins);
     picture(video, "Coin", "coin", {98, -28}, {30, 30});
     button(video, "Watch", {0, 68}, {190, 46}, "button_green", call(shop, [](Shop& s) { s.clickOnGetFreeCoins(); }),
-           LocalizationManager::lookup("Watch video"), 24);
+           "{Watch video}", 24);
 }
 
 void gemsPage(GameObject& page, Shop& shop) {
@@ -251,7 +263,7 @@ void boostsPage(GameObject& page, Shop& shop) {
         offerParts(c, {10, 40}, 80, {0, 86}, h);
         const int n = r.boostNumber;
         button(c, "Buy", {0, 148}, {170, 50}, "button_green", call(shop, [n](Shop& s) { s.BoostPurchase(n); }),
-               LocalizationManager::lookup("Buy"), 28);
+               "{Buy}", 28);
     }
 }
 
@@ -275,7 +287,7 @@ Shop& buildShop(const Placement& p) {
     for (int i = 0; i < 4; ++i) {
         auto& tab = button(dlg, "Tab" + std::to_string(i), {-345.f + 230.f * static_cast<float>(i), -218}, {220, 56},
                            i == 0 ? "shop_tab_on" : "shop_tab_off", call(shop, [i](Shop& s) { s.clickOnEnableMode(i); }),
-                           LocalizationManager::lookup(tabs[i]), 28);
+                           "{" + std::string(tabs[i]) + "}", 28);
         shop.coinsAndGemsImages.emplace_back(tab.getComponent<eng::Image>());
         auto& page = node(pages, "Page" + std::to_string(i), {}, {1100, 460});
         shop.gemsAndCoins.emplace_back(&page);
@@ -299,7 +311,7 @@ void buildWhyAdsDialog(GameObject& dialogs, Shop& shop) {
     picture(dlg, "Icon", "shop_no_ads", {0, -70}, {72, 72});
     words(dlg, "Text", {0, 20}, {520, 100}, "Ads keep Six Kitchens free. Remove them for good, or buy any pack.", 26);
     button(dlg, "RemoveAds", {0, 130}, {300, 64}, "button_green", call(shop, [](Shop& s) { s.clickOnRemoveAdsButton(); }),
-           LocalizationManager::lookup("Remove ads") + "  " + priceOf(GC::removeAds), 26);
+           "{Remove ads}  " + priceOf(GC::removeAds), 26);
     button(dlg, "Close", {270, -170}, {60, 60}, "cross", call(shop, [](Shop& s) { s.clickOnCloseButtonOfWhyAds(); }));
     dlg.setActive(false);
     ov.setActive(false);
@@ -325,9 +337,9 @@ std::string contentsOf(const SKU* s) {
     if (!s) return {};
     std::string out;
     auto add = [&](std::string part) { out += (out.empty() ? "" : "  +  ") + part; };
-    if (s->Coins > 0) add(std::to_string(s->Coins) + " " + LocalizationManager::lookup("coins"));
-    if (s->Gems > 0) add(std::to_string(s->Gems) + " " + LocalizationManager::lookup("gems"));
-    if (s->BoostCount > 0) add(std::to_string(s->BoostCount) + " " + LocalizationManager::lookup("of each boost"));
+    if (s->Coins > 0) add(std::to_string(s->Coins) + " {coins}");
+    if (s->Gems > 0) add(std::to_string(s->Gems) + " {gems}");
+    if (s->BoostCount > 0) add(std::to_string(s->BoostCount) + " {of each boost}");
     return out;
 }
 }  // namespace
@@ -342,11 +354,13 @@ void buildOfferPacks(OfferPackManager& manager, GameObject& dialogs, Shop& shop,
         auto& pack = dlg.addComponent<OfferPack>();
         pack.offerPackManager = &manager;
         words(dlg, "Heading", {0, -160}, {520, 56}, d.headingKey, 40, kOfferRed, true);
-        auto& name = words(dlg, "Name", {0, -110}, {520, 40}, "", 30, kInk, true);
-        name.text = LocalizationManager::lookup(nameOf(id));
+        words(dlg, "Name", {0, -110}, {520, 40}, nameOf(id), 30, kInk, true);
         picture(dlg, "Icon", d.sprite, {0, -30}, {110, 110});
         auto& contents = words(dlg, "Contents", {0, 54}, {540, 40}, "", 28);
-        contents.text = contentsOf(InAppPurchasing::instance().find(id));
+        auto& loc = contents.gameObject().addComponent<LocalizedText>();
+        loc.text = &contents;
+        loc.pattern = contentsOf(InAppPurchasing::instance().find(id));
+        contents.text = LocalizedText::compose(loc.pattern);
         const int n = d.packNumber;
         button(dlg, "Buy", {0, 136}, {240, 66}, "shop_price", call(shop, [n](Shop& s) { s.clickOnPacks(n); }),
                priceOf(id), 30);

@@ -138,7 +138,7 @@ TEST_F(MainMenuTest, LocalizationLooksUpExactKeysAndReportsMissingOnes) {
     EXPECT_EQ(get(GC::isLanguageSelected), 1);
     EXPECT_EQ(eng::prefs().getString(GC::isSeletedLanguage), "localizedText_en.json");
     loc->LoadLocalizedText("localizedText_klingon.json");
-    EXPECT_EQ(loc->GetLocalizedValue("Play"), LocalizationManager::kMissingText);
+    EXPECT_EQ(loc->GetLocalizedValue("Play"), "Play");  // a failed load keeps the table
     EXPECT_TRUE(logged("Cannot find file!"));
     EXPECT_EQ(eng::prefs().getString(GC::isSeletedLanguage), "localizedText_en.json");
 }

@@ -397,6 +397,28 @@ TEST_F(RenderTest, TextWrapsOrShrinksToStayInItsBox) {
         }
 }
 
+
+// A wrapped caption a little too wide for its one-line box keeps close to its size on one line
+// instead of being scaled down by the height of the two lines it would wrap into.
+TEST_F(RenderTest, FittingKeepsTheLargestSizeThatFits) {
+    auto& tr = r().text();
+    TextStyle st;
+    st.px = 22;
+    st.bold = true;
+    const std::string s = "Бесплатные монеты";
+    const float oneLine = tr.measure(s, st).x;
+    st.maxWidth = oneLine * 0.9f;
+    auto f = tr.fit(s, st, oneLine * 0.9f, 30);
+    EXPECT_TRUE(f.fits);
+    EXPECT_GE(f.style.px, 18);
+    EXPECT_LE(f.size.x, oneLine * 0.9f + 0.5f);
+    TextStyle bigger = f.style;
+    bigger.px += 1;
+    const Vec2 next = tr.measure(s, bigger);
+    EXPECT_TRUE(next.x > oneLine * 0.9f + 0.5f || next.y > 30.5f) << "one size up would still have fitted";
+    // A box nothing fits in says so.
+    EXPECT_FALSE(tr.fit("Supercalifragilisticexpialidocious", st, 20, 4).fits);
+}
 TEST_F(RenderTest, TextWithoutAnyFontStillDrawsBoxes) {
     RendererOptions opt;
     opt.window = false;
