@@ -118,6 +118,16 @@ constexpr Goal kCoins = Goal::Coins;
 constexpr Goal kDishes = Goal::Dishes;
 constexpr Goal kThumbs = Goal::ThumbsUp;
 
+// Restaurant 1: 0 onion salad, 1 rice sauce, 2 barbecue sauce, 3 rice salad, each on the
+// level that first orders its dish tier (its hint plays there); 4 the soda fountain and
+// 5 the pie oven, on the level that first orders soda or pie; 6 the cupcake tray, ahead of
+// the levels with less patient customers.
+constexpr std::array<int, 7> kR1ItemFrom{23, 24, 25, 27, 29, 28, 31};
+constexpr auto kR1Unlocks1 = unlocksOf<kR1ItemFrom, 21, 25>();
+constexpr auto kR1Unlocks2 = unlocksOf<kR1ItemFrom, 26, 30>();
+constexpr auto kR1Unlocks3 = unlocksOf<kR1ItemFrom, 31, 40>();
+constexpr auto kR1UnlocksBonus = unlocksOf<kR1ItemFrom, kBonusLevelTable2, kBonusLevelTable2>();
+
 // Keys: the level map asks for 10 more keys every ten levels (10 keys for levels 11-20 up to
 // 190 for 191-200), and a level gives at most one key, so every level carries one, on job 1:
 // winning each level once keeps the player level with the gates. Jobs 2 and 3 are replays
@@ -139,15 +149,15 @@ const std::array<BandDesign, 24> kBands{{
     // Restaurant 1: levels 21-40.
     {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 90, 85, 1,
      {{{C, 6, 8, kCoins, 60, 0}, {C, 7, 9, kDishes, 65, 0}, {T, 90, 100, kCoins, 60, kRotate}}},
-     {}},
+     kR1Unlocks1},
     {1, 26, 30, "B3_0@27 C1_0@28 D1_0@29", 1, 2, 85, 80, 1,
      {{{C, 8, 10, kCoins, 65, 0}, {T, 100, 110, kDishes, 65, kRotate},
        {C, 9, 11, kThumbs, 75, kRotate}}},
-     {}},
+     kR1Unlocks2},
     {1, 31, 40, "", 1, 2, 80, 72, 1,
      {{{C, 10, 13, kCoins, 70, 0}, {T, 110, 140, kDishes, 70, kRotate},
        {C, 11, 15, kThumbs, 80, kRotate}}},
-     {}},
+     kR1Unlocks3},
     // Restaurant 2: levels 41-80.
     {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
@@ -219,7 +229,7 @@ const std::array<BandDesign, 24> kBands{{
      kR0UnlocksBonus, true},
     {1, kBonusLevelTable2, kBonusLevelTable2, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
-     {}, true},
+     kR1UnlocksBonus, true},
 }};
 
 // A rough guess of what a served product pays, used only to size coin targets: dishes grow
