@@ -80,6 +80,22 @@ constexpr auto kR0Unlocks3 = unlocksOf<kR0ItemFrom, 11, 20>();
 // The bonus level orders the whole menu, so its kitchen opens everything.
 constexpr auto kR0UnlocksBonus = unlocksOf<kR0ItemFrom, kBonusLevelTable1, kBonusLevelTable1>();
 
+// Restaurant 2 (dosa, poori): 0 dosa salad, 1 onion cutter and its plates, 2 dosa sauce,
+// 3 poori sauce, each on the level that first orders its dish tier; 4 the gol gappy station
+// and 5 the lassi station, on the level that first orders gol gappy or lassi.
+constexpr std::array<int, 6> kR2ItemFrom{43, 47, 51, 61, 45, 49};
+constexpr auto kR2Unlocks1 = unlocksOf<kR2ItemFrom, 41, 50>();
+constexpr auto kR2Unlocks2 = unlocksOf<kR2ItemFrom, 51, 60>();
+constexpr auto kR2Unlocks3 = unlocksOf<kR2ItemFrom, 61, 70>();
+constexpr auto kR2Unlocks4 = unlocksOf<kR2ItemFrom, 71, 80>();
+// Restaurant 3 (jalaibi, pratha): 0 kheer, 1 pratha sauce mixer, 2 gulab jaman, 3 pratha
+// salad; 4 the tandoor station and 5 the sugarcane station.
+constexpr std::array<int, 6> kR3ItemFrom{83, 87, 93, 95, 85, 89};
+constexpr auto kR3Unlocks1 = unlocksOf<kR3ItemFrom, 81, 90>();
+constexpr auto kR3Unlocks2 = unlocksOf<kR3ItemFrom, 91, 100>();
+constexpr auto kR3Unlocks3 = unlocksOf<kR3ItemFrom, 101, 110>();
+constexpr auto kR3Unlocks4 = unlocksOf<kR3ItemFrom, 111, 120>();
+
 // Restaurant 4 (shawarma, mandi): 0 garlic sauce, 1 mandi salad, 2 fries cutter, 3 mandi
 // sauce, on the level that first orders their tier; 4 the hummus station and 5 the coffee
 // station, on the level that first orders hummus or coffee.
@@ -145,35 +161,35 @@ const std::array<BandDesign, 24> kBands{{
     // Restaurant 2: levels 41-80.
     {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
-     {}},
+     kR2Unlocks1},
     {2, 51, 60, "A3_1@51", 1, 2, 84, 80, 1,
      {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
        {C, 10, 12, kThumbs, 75, kRotate}}},
-     {}},
+     kR2Unlocks2},
     {2, 61, 70, "B3_1@61", 1, 2, 80, 76, 1,
      {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
        {C, 12, 14, kThumbs, 80, kRotate}}},
-     {}},
+     kR2Unlocks3},
     {2, 71, 80, "", 1, 3, 76, 72, 1,
      {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
        {C, 13, 16, kThumbs, 80, kRotate}}},
-     {}},
+     kR2Unlocks4},
     // Restaurant 3: levels 81-120.
     {3, 81, 90, "A1_2 B1_2 A2_2@83 D1_2@85 B2_2@87 C1_2@89", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
-     {}},
+     kR3Unlocks1},
     {3, 91, 100, "A3_2@93 B3_2@95", 1, 2, 84, 80, 1,
      {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
        {C, 10, 12, kThumbs, 75, kRotate}}},
-     {}},
+     kR3Unlocks2},
     {3, 101, 110, "", 1, 2, 80, 76, 1,
      {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
        {C, 12, 14, kThumbs, 80, kRotate}}},
-     {}},
+     kR3Unlocks3},
     {3, 111, 120, "", 1, 3, 76, 72, 1,
      {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
        {C, 13, 16, kThumbs, 80, kRotate}}},
-     {}},
+     kR3Unlocks4},
     // Restaurant 4: levels 121-160.
     {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@124 A3_3@125 B3_3@127", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},

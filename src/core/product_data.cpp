@@ -108,8 +108,9 @@ constexpr Names<2> kA1_1{kDosaPlate, kDosa};
 constexpr Names<3> kA2_1{kDosaPlate, kDosa, kDosaSalad};
 constexpr Names<4> kA3_1{kDosaPlate, kDosa, kDosaSalad, kDosaSauce};
 constexpr Names<3> kB1_1{kPooriPlate, kPoori, kBhaji};
-constexpr Names<4> kB2_1{kPooriPlate, kPoori, kBhaji, kPooriSauce};
-constexpr Names<5> kB3_1{kPooriPlate, kPoori, kBhaji, kPooriSauce, kPooriSalad};
+// The poori's second tier is its onion salad: the onion plates and their hints belong to it.
+constexpr Names<4> kB2_1{kPooriPlate, kPoori, kBhaji, kPooriSalad};
+constexpr Names<5> kB3_1{kPooriPlate, kPoori, kBhaji, kPooriSalad, kPooriSauce};
 constexpr Names<1> kC1_1{kLassi};
 constexpr Names<1> kD1_1{kGolGappy};
 

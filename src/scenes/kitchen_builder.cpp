@@ -206,16 +206,21 @@ std::vector<Ref<P>>& platesOf(PlateManager& m) {
 }
 
 // A plate waits in a slot; a locked one is hidden there and its lock shows where it will be.
+// A side plate's unlock only hides its lock, so a locked side plate stands in view under it.
 template <class PlateKind>
 void placePlate(Builder& b, const Station& s, GameObject& parent) {
+    constexpr bool kSide = std::is_base_of_v<SidePlate, PlateKind>;
     const Vec2 at = s.at;
     const int index = s.step;
     const std::string n = std::to_string(index + 1);
     // Object names: <name>Home1, <name>Lock2, <name>Slot1 and the plate <name>1.
     const std::string& stem = s.name;
     auto& home = anchor(parent, stem + "Home" + n, at);
+    auto placeLock = [&] {
+        return &sprite(parent, stem + "Lock" + n, s.lock.empty() ? b.looks.plateLock : s.lock, at);
+    };
     GameObject* lock = nullptr;
-    if (index > 0) lock = &sprite(parent, stem + "Lock" + n, s.lock.empty() ? b.looks.plateLock : s.lock, at);
+    if (index > 0 && !kSide) lock = placeLock();
     auto& slot = anchor(parent, stem + "Slot" + n, at);
     auto& obj = sprite(slot, stem + n, s.look, at, true);
     obj.addComponent<ItemAnimation>();
@@ -236,9 +241,11 @@ void placePlate(Builder& b, const Station& s, GameObject& parent) {
     plate.unlockedNumber = index;
     plate.isLocked = index > 0;
     plate.isClickable = true;
-    if constexpr (std::is_base_of_v<SidePlate, PlateKind>) {
-        // A side plate stays on the table under its lock; its upgrade only lifts the lock.
-        if (lock) lock->setSiblingIndex(slot.siblingIndex());
+    if constexpr (kSide) {
+        if (index > 0) {
+            lock = placeLock();  // over the plate
+            plate.lockOfPlate = Ref<GameObject>(lock);
+        }
     } else {
         slot.setActive(index == 0);
     }
@@ -270,6 +277,7 @@ void placeTray(Builder& b, const Station& s, GameObject& parent) {
     item.cookingItemRawImages = tray;
     item.cookingItemPlate = plated;
     item.plateCookingItemImage = plated[0];
+    if constexpr (std::is_same_v<Kind, Jalaibi>) item.sheeraBowl = s.itemLook;
     b.trays->cookingItems.push_back(Ref<CookingItem>(&item));
 }
 
@@ -334,6 +342,38 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
         a.sweetRawImage = raw;
         a.sweetPlateImage = byDish[0][0];
         b.sweets->sweets.push_back(Ref<Sweets>(&a));
+    }
+    if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
+        const auto& cut = rowOf<machines::CutterRow>(s);
+        a.cutAnimation1 = cut.cutFrames[0];
+        a.cutAnimation2 = cut.cutFrames[1];
+        a.cutAnimation3 = cut.cutFrames[2];
+        a.onionCutInPlate = cut.portionLooks;
+        if (!cut.portionLooks.empty()) a.onionInPlate = cut.portionLooks.front();
+        if (!cut.framesLook.empty()) sprite(obj, "Frames", cut.framesLook, s.at);  // its second child
+        if (!cut.sidePlates.empty()) {
+            auto it = b.groups.find(cut.sidePlates);
+            if (it == b.groups.end())
+                throw std::runtime_error("kitchen row " + s.name + ": no group " + cut.sidePlates + " above it");
+            a.onionPlatesForUnlock.emplace_back(it->second);
+        }
+    }
+    if constexpr (std::is_base_of_v<MixingAddOn, Kind>) {
+        // The mandi sauce copies at once and may do without a mixer.
+        if (const auto* mix = std::get_if<machines::MixerRow>(&s.machine)) {
+            a.mixAnimation1 = mix->sets[0];
+            a.mixAnimation2 = mix->sets[1];
+            a.mixAnimation3 = mix->sets[2];
+            const Sprites& first = mix->sets[0];
+            auto& sauce = sprite(obj, "MixSauce", first.size() > 1 ? first[1] : raw[0], s.at);
+            auto* sauceImg = sauce.getComponent<eng::Image>();
+            sauceImg->color.a = 0;  // fades in while mixing
+            a.mixSauce = Ref<eng::Image>(sauceImg);
+            auto& tool = sprite(obj, "Mixer", first.size() > 2 ? first[2] : raw[0], s.at + mix->mixerOffset);
+            tool.addComponent<ItemAnimation>();
+            tool.setActive(false);
+            a.mixer = Ref<GameObject>(&tool);
+        }
     }
 }
 
@@ -446,6 +486,13 @@ void placePourRow(Builder& b, const Station& s, GameObject& parent) {
     }
 }
 
+void placeLassiChurn(Builder& b, const Station& s, GameObject& parent) {
+    auto& holders = b.indianHolders();
+    auto& m = machines::placeLassiChurn(parent, rowOf<machines::PourRow>(s), holders);
+    holders.chatti_Lassi = Ref<Chatti_Lassi>(&m);
+    holders.glass_Lassi = Ref<Glass_Lassi>(m.glass->getComponent<Glass_Lassi>());
+}
+
 // ---------------------------------------------------------------- the plain kinds
 
 void placePicture(Builder&, const Station& s, GameObject& parent) { sprite(parent, s.name, s.look, s.at); }
@@ -502,6 +549,7 @@ const std::map<std::string_view, Placer>& placers() {
             {"CoffeeMachine", &placePourRow<CoffeeMachine, CoffeeCup>},
             {"SugerCaneMachine", &placePourRow<SugerCaneMachine, SugerCan_JuiceGlass>},
             {"ThaiJuiceMachine", &placePourRow<ThaiJuiceMachine, ThaiJuiceGlass>},
+            {"Chatti_Lassi", &placeLassiChurn},
             {"PooriPlate", &placePlate<PooriPlate>},
             {"PrathaPlate", &placePlate<PrathaPlate>},
             {"SheeraPlate", &placePlate<SheeraPlate>},

@@ -51,6 +51,22 @@ GameObject& badge(GameObject& parent, const Badge& b, Vec2 at) {
     return timer;
 }
 
+// The hidden drink template a machine clones, which restarts the machine when served.
+template <class Drink>
+Drink& drinkTemplate(GameObject& machine, const PourRow& row, IndianDishesHolderManager& holders, DrinkMachine& m) {
+    auto& t = picture(machine, "Template", first(row.drinkLooks), row.at + row.drinkOffset);
+    t.getComponent<eng::Image>()->raycastTarget = false;
+    t.addComponent<ItemAnimation>();
+    auto& drink = t.addComponent<Drink>();
+    drink.indianDishesHolderManager = Ref<IndianDishesHolderManager>(&holders);
+    drink.machine = Ref<DrinkMachine>(&m);
+    drink.upgradeImage = row.drinkLooks;
+    drink.isDrink = true;
+    t.setActive(false);
+    m.glass = Ref<GameObject>(&t);
+    return drink;
+}
+
 }  // namespace
 
 template <class Slot>
@@ -128,16 +144,23 @@ Machine& placePouringMachine(GameObject& parent, const PourRow& row, IndianDishe
     m.machineAnimationSprite = row.levelFrames[0];
     m.isLocked = row.isLocked;
     m.timer = Ref<GameObject>(&badge(obj, row.badge, row.at));
-    auto& t = picture(obj, "Template", first(row.drinkLooks), row.at + row.drinkOffset);
-    t.getComponent<eng::Image>()->raycastTarget = false;
-    t.addComponent<ItemAnimation>();
-    auto& drink = t.addComponent<Drink>();
-    drink.indianDishesHolderManager = Ref<IndianDishesHolderManager>(&holders);
-    drink.machine = Ref<DrinkMachine>(&m);
-    drink.upgradeImage = row.drinkLooks;
-    drink.isDrink = true;
-    t.setActive(false);
-    m.glass = Ref<GameObject>(&t);
+    drinkTemplate<Drink>(obj, row, holders, m);
+    return m;
+}
+
+Chatti_Lassi& placeLassiChurn(GameObject& parent, const PourRow& row, IndianDishesHolderManager& holders) {
+    auto& obj = picture(parent, row.name, first(row.looks), row.at);
+    auto& churn = picture(obj, "Churn", first(row.levelFrames[0]), row.at);
+    churn.setActive(false);  // turns from the first cycle on
+    auto& m = obj.addComponent<Chatti_Lassi>();
+    m.indianDishesHolderManager = Ref<IndianDishesHolderManager>(&holders);
+    m.upgradeImage = row.looks;
+    m.chattiAnimation = Ref<GameObject>(&churn);
+    m.chattiAnimationSprite = row.levelFrames[0];
+    m.glassToMake = row.drinksPerCycle;
+    m.isLocked = row.isLocked;
+    m.timer = Ref<GameObject>(&badge(obj, row.badge, row.at));
+    drinkTemplate<Glass_Lassi>(obj, row, holders, m);
     return m;
 }
 

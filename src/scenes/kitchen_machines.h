@@ -16,6 +16,7 @@ class CupCakes;
 class Jicer_Soda_Manager;
 class Glass;
 class GlassHolderManager;
+class Chatti_Lassi;
 
 namespace machines {
 
@@ -65,6 +66,23 @@ struct PourRow {
     eng::Vec2 drinkOffset{0, 20};
     bool isLocked = false;
     Badge badge;
+    int drinksPerCycle = 1;  // the lassi churn's batch; the others take theirs from upgrades
+};
+
+// A cutting add-on (onion, fries): its cut frames and portion looks by upgrade level, and the
+// "Group" row of side plates its portions go to, which opens and closes with it.
+struct CutterRow {
+    std::array<Sprites, 3> cutFrames;
+    Sprites portionLooks;
+    std::string sidePlates;
+    std::string framesLook;  // the picture the frames show on, when they show on a child
+};
+
+// A mixing add-on: per upgrade level the tray while mixing, the sauce that fades in and the
+// mixing tool, which shows at `mixerOffset` while it works.
+struct MixerRow {
+    std::array<Sprites, 3> sets;
+    eng::Vec2 mixerOffset{0, -30};
 };
 
 // The jug and its glasses on the table.
@@ -112,6 +130,8 @@ Maker& placeMaker(eng::GameObject& parent, const MakerRow& row, GameManager& gm,
                   IndianDishesHolderManager* holders = nullptr);
 template <class Machine, class Drink>
 Machine& placePouringMachine(eng::GameObject& parent, const PourRow& row, IndianDishesHolderManager& holders);
+// The lassi churn: the row's first level frames turn on its churn picture.
+Chatti_Lassi& placeLassiChurn(eng::GameObject& parent, const PourRow& row, IndianDishesHolderManager& holders);
 // The jug (on `parent`) and its glasses, which join the glass manager's list.
 Juicer& placeJuiceStation(eng::GameObject& parent, const JugRow& row, GameManager& gm, GlassHolderManager& glasses);
 Jicer_Soda_Manager& placeSodaStation(eng::GameObject& parent, const SodaRow& row, GameManager& gm);

@@ -23,6 +23,8 @@
 //   bowl openers "UnlockHummasHolder", "UnlockSweetStrawberryHolder": open the bowls of that
 //               kind placed above them from the maker's stored batch count
 //   "CheckForFries" look (the fryer's smoke), shown from the fries' first level on
+//   a mixer    its row in `machine` (a cutter may use it too)
+//   the jalebi  also itemLook (its look in a sheera bowl)
 //   buns        look (the tray), itemLook (a copy), frames (looks by upgrade step)
 //   makers, holders, pouring machines, the soda station, the cupcake tray: their row in `machine`
 #include <array>
@@ -43,7 +45,8 @@ struct SpriteFrames {
 };
 
 using MachineRow = std::variant<std::monostate, machines::MakerRow, machines::HolderRow, machines::PourRow,
-                                machines::JugRow, machines::CupCakeRow, machines::SodaRow>;
+                                machines::JugRow, machines::CupCakeRow, machines::SodaRow, machines::CutterRow,
+                                machines::MixerRow>;
 
 struct Station {
     std::string kind{};

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_data_design.h"
 #include "core/level_job.h"
@@ -127,6 +129,45 @@ TEST_F(GameDataTest, FirstKitchenAndTutorialJobsOrderOnlyWhatTheyTeach) {
         EXPECT_EQ(seen, t.ids) << "level " << t.level;
     }
 }
+
+// In the dosa and Little India kitchens an order needs the add-ons and stations of its tier
+// open (the kitchens' unlock item numbers), on every job of every level that orders it, and
+// each of them is ordered somewhere, so nothing opens for nothing.
+struct NeedsCase {
+    const char* name;
+    int first, last;
+    std::vector<std::pair<std::string, std::set<int>>> needs;
+};
+class OrdersNeedOpenStations : public GameDataTest, public ::testing::WithParamInterface<NeedsCase> {};
+
+TEST_P(OrdersNeedOpenStations, OnEveryJobThatOrdersThem) {
+    const NeedsCase& c = GetParam();
+    std::set<std::string> ordered;
+    for (int level = c.first; level <= c.last; ++level)
+        for (int j = 1; j <= 3; ++j) {
+            LevelJobFields job;
+            ASSERT_TRUE(table_->initializeData(level, j, job));
+            const std::set<int> open(job.unlockItemNumbers.begin(), job.unlockItemNumbers.end());
+            for (const auto& customer : job.levelDataList)
+                for (const auto& id : customer) {
+                    ordered.insert(id);
+                    auto it = std::find_if(c.needs.begin(), c.needs.end(), [&](auto& n) { return n.first == id; });
+                    ASSERT_NE(it, c.needs.end()) << level << "/" << j << " orders " << id;
+                    for (int item : it->second)
+                        EXPECT_TRUE(open.count(item)) << level << "/" << j << " orders " << id << " with item "
+                                                      << item << " closed";
+                }
+        }
+    for (const auto& [id, items] : c.needs) EXPECT_TRUE(ordered.count(id)) << id << " is never ordered";
+}
+
+// Items: 0 and 2 the first dish's add-ons, 1 and 3 the second dish's, 4 and 5 the stations.
+INSTANTIATE_TEST_SUITE_P(Kitchens, OrdersNeedOpenStations, ::testing::Values(
+    NeedsCase{"DosaCorner", 41, 80, {{"A1_1", {}}, {"A2_1", {0}}, {"A3_1", {0, 2}}, {"B1_1", {}},
+                                     {"B2_1", {1}}, {"B3_1", {1, 3}}, {"D1_1", {4}}, {"C1_1", {5}}}},
+    NeedsCase{"LittleIndia", 81, 120, {{"A1_2", {}}, {"A2_2", {0}}, {"A3_2", {0, 2}}, {"B1_2", {}},
+                                       {"B2_2", {1}}, {"B3_2", {1, 3}}, {"D1_2", {4}}, {"C1_2", {5}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The map asks for 10 keys from level 11 on, 20 from level 21 ... 190 from level 191; a level
 // yields its key once, when the job carrying it is won.

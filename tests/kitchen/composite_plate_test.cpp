@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Dishes, Assembly, ::testing::Values(
     AssemblyCase{"Poori", [](PlateRig& r) -> Plate& { return r.plate(r.pm->pooriPlates, "poori_plate"); }, {
         {[](PlateRig& r) { cookedStep<Poori>(r, "poori", 7, ""); }, "Garbage", 7},
         {[](PlateRig& r) { cookedStep<Bhaji>(r, "bhaji", 5, ""); }, "B1_1", 12},
-        {[](PlateRig& r) { sauceStep<AdOn2_2>(r, "poori_sauce", 3); }, "B2_1", 15},
-        {[](PlateRig& r) { r.pm->clickedOnOnion(r.addOn<AdOn4_2>("poori_salad", 4)); }, "B3_1", 19}}},
+        {[](PlateRig& r) { r.pm->clickedOnOnion(r.addOn<AdOn4_2>("poori_salad", 4)); }, "B2_1", 16},
+        {[](PlateRig& r) { sauceStep<AdOn2_2>(r, "poori_sauce", 3); }, "B3_1", 19}}},
     AssemblyCase{"Pratha", [](PlateRig& r) -> Plate& { return r.plate(r.pm->prathaPlates, "pratha_plate"); }, {
         {[](PlateRig& r) { cookedStep<Pratha>(r, "pratha", 6, ""); }, "Garbage", 6},
         {[](PlateRig& r) { cookedStep<Kabab>(r, "kabab", 8, ""); }, "B1_2", 14},

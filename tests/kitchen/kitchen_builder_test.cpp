@@ -5,7 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "core/game_constants.h"
 #include "core/game_manager.h"
+#include "kitchen/serving/plate_manager.h"
+#include "kitchen/serving/side_plates.h"
+#include "platform/engine.h"
 #include "kitchen/stations/cross_fade_stove.h"
 #include "kitchen/serving/glass_holder_manager.h"
 #include "kitchen/stations/jicer_soda_manager.h"
@@ -119,6 +123,22 @@ TEST(KitchenBuilder, AStoveOpensWithItsUpgradeStepAndFilesUnderItsClass) {
     EXPECT_TRUE(stoves[1]->isLocked);
     EXPECT_EQ(stoves[1]->unlockedNumber, 1);
     EXPECT_TRUE(stoves[1]->lockOfStove->activeSelf());
+}
+
+// A side plate's unlock hides its lock and nothing more, so it must already stand in view.
+TEST(KitchenBuilder, ASidePlateOpenedByItsUpgradeStepIsInViewAndTakesItsItem) {
+    Built b(withRows({
+        {.kind = "SheeraPlate", .name = "SheeraBowl", .at = {200, 500}, .look = "bowl", .step = 0},
+        {.kind = "SheeraPlate", .name = "SheeraBowl", .at = {320, 500}, .look = "bowl", .step = 1},
+    }));
+    ASSERT_EQ(b.error, "");
+    eng::prefs().setInt(std::string(GameConstants::unlockSheeraPlate) + "1", 1);
+    b.gm->plateManager->upgradePlates();
+    auto& bowls = b.gm->plateManager->sheeraPlates;
+    ASSERT_EQ(bowls.size(), 2u);
+    EXPECT_FALSE(bowls[1]->isLocked);
+    EXPECT_TRUE(bowls[1]->gameObject().activeInHierarchy());
+    EXPECT_FALSE(bowls[1]->lockOfPlate->activeSelf());
 }
 
 TEST(KitchenBuilder, ATrayCarriesTheTagTwoPartPlatesTellPartsApartBy) {

@@ -12,6 +12,8 @@
 #include "core/items_economy.h"
 #include "core/products_game.h"
 #include "kitchen/serving/dish_plate.h"
+#include "kitchen/serving/indian_dishes_holder_manager.h"
+#include "kitchen/serving/sweet_manager.h"
 #include "kitchen/serving/plate_manager.h"
 #include "kitchen/serving/sauce_manager.h"
 #include "kitchen/serving/vegitable_manager.h"
@@ -52,8 +54,8 @@ struct KitchenFixture : ::testing::Test {
 
     // Builds the kitchen for `level` and runs its level-start steps. Stored keys set before
     // (unlocks, upgrades) are read here.
-    void build(int level = 2) {
-        h.engine->world.registerScene("KitchenTest", [this, level](eng::Scene& s) {
+    void build(int level = 2, int restaurant = 0) {
+        h.engine->world.registerScene("KitchenTest", [this, level, restaurant](eng::Scene& s) {
             auto& services = s.createRoot("Services");
             services.addComponent<ItemsEconomy>();
             services.addComponent<ProductsGame>();
@@ -66,7 +68,8 @@ struct KitchenFixture : ::testing::Test {
             gm->customerManager = eng::Ref<CustomerManager>(&cm);
             level_.setActive(false);  // the level itself never starts here
             auto& root = s.createRoot("Kitchen");
-            buildKitchen(s, root, *gm, 0);
+            gm->gpNumber = restaurant;
+            buildKitchen(s, root, *gm, restaurant);
         });
         h.engine->world.loadSceneNow("KitchenTest");
         h.step();
@@ -75,6 +78,8 @@ struct KitchenFixture : ::testing::Test {
         gm->plateManager->upgradePlates();
         gm->vegitableManager->upgradeVegitable();
         gm->sauceManager->upgradSauce();
+        if (restaurant >= 3) gm->sweetManager->upgradItems();
+        if (gm->indianDishesHolderManager) gm->indianDishesHolderManager->upgradeItems();
         kitchen::trace().clear();
     }
 

@@ -510,6 +510,25 @@ TEST_F(DrinkFixture, ALevelTwoCoffeeMachineFillsWhatIsFreeAndWaitsForAServe) {
     EXPECT_TRUE(indian->holder_Coffee[0]->isFree);
 }
 
+TEST_F(DrinkFixture, ALassiChurnPlacedFromItsRowTurnsAndPoursItsBatchIntoTheOpenSpots) {
+    kitchen::economy().TIMER_OF_CHATTI_LASSI(2);
+    machines::PourRow r{"Churn", {700, 500}, {"l0", "l1", "l2"}, {{{"churn1", "churn2"}, {}, {}}},
+                        {"lassi0", "lassi1", "lassi2"}, {0, 20}, false, {}, 3};
+    h.engine->world.beginBatch();
+    indian->glassHolder_Lassi = machines::placeHolders<GlassHolder_Lassi>(*bench, row("LassiSlot", 2));
+    auto& churn = machines::placeLassiChurn(*bench, r, *indian);
+    h.engine->world.endBatch();
+    h.step();
+    EXPECT_TRUE(churn.isWorking);
+    ASSERT_TRUE(churn.chattiAnimation);
+    EXPECT_TRUE(churn.chattiAnimation->activeSelf()) << "the churn turns while it works";
+    run(3);
+    EXPECT_FALSE(churn.isWorking);
+    EXPECT_EQ(occupied(indian->glassHolder_Lassi), 2) << "a batch of three for two open spots";
+    run(5);
+    EXPECT_FALSE(churn.isWorking) << "idle until a lassi is served";
+}
+
 TEST_F(DrinkFixture, ALockedMachineNeverWorks) {
     auto& m = coffeeMachine(3, true);
     h.step();
