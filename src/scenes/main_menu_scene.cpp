@@ -286,7 +286,8 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         }));
     }
     MainMenuUI* ui = r.ui;
-    button(mapRoot, "HomeButton", {-580, -300}, {80, 80}, "home", call(*ui, [](MainMenuUI& u) { u.clickOnHomeButton(); }));
+    // Below the top bar, whose shop button would otherwise cover it.
+    button(mapRoot, "HomeButton", {-580, -232}, {80, 80}, "home", call(*ui, [](MainMenuUI& u) { u.clickOnHomeButton(); }));
     auto& bonus = button(mapRoot, "BonusButton", {560, -240}, {96, 96}, "gift",
                          call(map, [](LevelManager& m) { m.BonusLevelClicked(); }));
     label(bonus, "Caption", "Bonus", {0, 56}, {140, 34}, 24, kWhite).getComponent<eng::Text>()->outlineWidth = 2;
