@@ -687,10 +687,10 @@ void buildExitDialog(GameObject& popups, Refs& r) {
     label(dlg, "Heading", "Exit", {0, -100}, {400, 60}, 44);
     label(dlg, "Text", "Are_you_sure", {0, -10}, {480, 60}, 30);
     MainMenuUI& ui = *r.ui;
-    button(dlg, "YesButton", {-120, 90}, {200, 76}, "button_red", call(ui, [](MainMenuUI& u) { u.clickOnExitYes(); }),
+    button(dlg, "YesButton", {-120, 90}, {200, 76}, "button_red", call(ui, [](MainMenuUI& u) { u.clickOnQuitButton(); }),
            "Yes", 32);
     button(dlg, "PlayOnButton", {120, 90}, {200, 76}, "button_green",
-           call(ui, [](MainMenuUI& u) { u.clickOnExitPlayOn(); }), "Play", 32);
+           call(ui, [](MainMenuUI& u) { u.clickOnPlayOn(); }), "Play", 32);
     ui.exitDialogue = &dlg;
 }
 
@@ -753,6 +753,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLanguageScreen(scene, *r.ui);
+    buildSettings(scene, *r.ui);
     buildLoading(scene, r);
     // The daily reminder, due a day after the player last saw the menu.
     auto& reminder = scene.createRoot("DailyNotification").addComponent<DailyNotification>();
