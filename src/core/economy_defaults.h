@@ -129,3 +129,9 @@
     X(TIMER_OF_SWEET_STRAWBERRY, timerOfSweetStrawberryMachine, timerOfSweetStrawberryMachine, 7, Machine) \
     X(TIMER_OF_TANDOOR, timerOfTandoor, timerOfTandoor, 7, Machine) \
     X(TIMER_OF_THAI_JUICE_MACHINE, timerOfThaiJuiceMachine, timerOfThaiJuiceMachine, 6, Machine)
+
+// What a stored price or timer may hold. The store can be edited by hand, so a value outside
+// these bounds is read as the design default: no dish pays more than a few dozen coins even
+// after every upgrade, and no timer runs for minutes or for no time at all.
+inline constexpr int kMinStoredPrice = 0, kMaxStoredPrice = 1000;
+inline constexpr int kMinStoredSeconds = 1, kMaxStoredSeconds = 600;

@@ -140,8 +140,21 @@ const std::array<ItemsEconomy::TuningRow, ItemsEconomy::kTuningCount>& ItemsEcon
 }
 
 int ItemsEconomy::tuning(Tuning t) const {
-    const TuningRow& row = tuningTable()[static_cast<std::size_t>(t)];
-    return eng::prefs().getInt(row.key, this->*row.member);
+    const std::size_t i = static_cast<std::size_t>(t);
+    const TuningRow& row = tuningTable()[i];
+    const int fallback = this->*row.member;
+    const int v = eng::prefs().getInt(row.key, fallback);
+    const bool price = row.kind == TuningKind::Price;
+    const int lo = price ? kMinStoredPrice : kMinStoredSeconds;
+    const int hi = price ? kMaxStoredPrice : kMaxStoredSeconds;
+    if (v >= lo && v <= hi) return v;
+    // Read at every served item: say it once per key.
+    if (!tuningComplained_[i]) {
+        tuningComplained_[i] = true;
+        eng::logWarning("ItemsEconomy: stored " + std::string(row.key) + " = " + std::to_string(v) +
+                        " is out of range; using " + std::to_string(fallback));
+    }
+    return fallback;
 }
 
 void ItemsEconomy::setTuning(Tuning t, int value) {

@@ -132,5 +132,6 @@ public:
 
 private:
     LevelTable levelTable_;
+    mutable std::array<bool, kTuningCount> tuningComplained_{};  // out-of-range values already logged
     bool registered_ = false;
 };

@@ -39,4 +39,9 @@ void closeAndHide(eng::GameObject& dlg, bool withParent, std::function<void()> t
     });
 }
 
+void leaveOverlay(eng::GameObject& dlg, const eng::GameObject* next) {
+    auto* parent = dlg.parent();
+    if (parent && !(next && next->parent() == parent)) parent->setActive(false);
+}
+
 }  // namespace popup

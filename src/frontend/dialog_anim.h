@@ -17,4 +17,7 @@ void pop(eng::GameObject& obj);
 void close(eng::GameObject& dlg, std::function<void()> onClosed, float to = 0.7f);
 // The usual close: hides the dialog and, when asked, its parent.
 void closeAndHide(eng::GameObject& dlg, bool withParent = true, std::function<void()> then = {});
+// A dialog hands the screen over to `next` (the shop): its dimmed parent goes too, unless `next`
+// sits in it. Left up with nothing on it, that parent would catch every tap.
+void leaveOverlay(eng::GameObject& dlg, const eng::GameObject* next);
 }  // namespace popup

@@ -1,5 +1,7 @@
 #include "frontend/energy_handler.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/game_constants.h"
@@ -10,16 +12,28 @@
 #include "frontend/menu_hooks.h"
 #include "platform/engine.h"
 #include "platform/json.h"
+#include "platform/log.h"
 
 namespace {
 using GC = GameConstants;
 eng::Prefs& store() { return eng::prefs(); }
 
-// A stored clock value; `fallback` when it is missing or not a number.
-int64_t storedClock(std::string_view key, int64_t fallback) {
-    auto v = eng::json::parseInt64(store().getString(key, ""));
-    return v ? *v : fallback;
+// Ten years either way of now is as far as a set-back clock or a long break can reach; beyond
+// that the differences below stop fitting the counters they feed.
+constexpr int64_t kClockSlackMillis = 10LL * 366 * 24 * 3600 * 1000;
+
+// A stored clock value; `fallback` when it is missing, not a number or out of reach of now.
+int64_t storedClock(std::string_view key, int64_t fallback, int64_t now) {
+    const std::string text = store().getString(key, "");
+    auto v = eng::json::parseInt64(text);
+    if (!v) return fallback;
+    if (*v >= now - kClockSlackMillis && *v <= now + kClockSlackMillis) return *v;
+    eng::logWarning("EnergyHandler: stored " + std::string(key) + " = " + text + " is out of range; using " +
+                    std::to_string(fallback));
+    return fallback;
 }
+
+int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 void setText(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (t) t->text = s;
@@ -46,6 +60,11 @@ void EnergyHandler::stopCountdown() {
 
 void EnergyHandler::calculateEnergy() {
     auto* eco = ItemsEconomy::instance();
+    if (energy() < 0) {
+        // Energy never goes below 0 in play; a negative count is a damaged store.
+        eng::logWarning("EnergyHandler: stored energy " + std::to_string(energy()) + " is negative; using 0");
+        store().setInt(GC::totalEnergy, 0);
+    }
     if (store().getInt(GC::firstTimeGiveAssets, 0) == 0) {
         store().setInt(GC::firstTimeGiveAssets, 1);
         if (eco) eco->SET_GET_TOTAL_ENERGY_OF_GAME(energyBuyAndAdd);
@@ -53,12 +72,12 @@ void EnergyHandler::calculateEnergy() {
     if (store().getInt(GC::isTimerRunningForEnergy, 0) == 1) {
         currentMiliSeconds = nowMillis();
         // No stored quit time means the process ended without closing the menu: count no time away.
-        storedMiliSeconds = storedClock(GC::energyTimeInMiliSecondsToStore, currentMiliSeconds);
+        storedMiliSeconds = storedClock(GC::energyTimeInMiliSecondsToStore, currentMiliSeconds, currentMiliSeconds);
         int64_t secondsLeft = store().getInt(GC::energyTimeToStore, 0);
         if (store().getInt(GC::isEnergyTimeInMiliSecondsStoreForDifference, 0) == 1) {
-            const int64_t start = storedClock(GC::energyTimeInMiliSecondsForDifference, 120);
+            const int64_t start = storedClock(GC::energyTimeInMiliSecondsForDifference, 120, currentMiliSeconds);
             diffMiliSecondsForAddingEnergy = currentMiliSeconds - start;
-            minDiffForAddingEnergytime = static_cast<int>(diffMiliSecondsForAddingEnergy / 60000);
+            minDiffForAddingEnergytime = clampToInt(diffMiliSecondsForAddingEnergy / 60000);
         } else {
             minDiffForAddingEnergytime = 0;
         }
@@ -67,7 +86,7 @@ void EnergyHandler::calculateEnergy() {
             minForCountDown = 0;
             secForCountDown = 0;
         } else {
-            minForCountDown = static_cast<int>(secondsLeft / 60);
+            minForCountDown = clampToInt(secondsLeft / 60);
             secForCountDown = static_cast<int>(secondsLeft % 60);
         }
     }
@@ -101,7 +120,8 @@ void EnergyHandler::showEnergy() {
 }
 
 void EnergyHandler::calculateTimerForRefillEnergy() {
-    minForCountDown = energyRefillTimer * (energyBuyAndAdd - energy()) - minDiffForAddingEnergytime;
+    minForCountDown =
+        clampToInt(int64_t{energyRefillTimer} * (energyBuyAndAdd - energy()) - int64_t{minDiffForAddingEnergytime});
     store().setString(GC::energyTimeInMiliSecondsForDifference, std::to_string(nowMillis()));
     store().setInt(GC::isEnergyTimeInMiliSecondsStoreForDifference, 1);
     store().setInt(GC::isTimerRunningForEnergy, 1);
@@ -110,7 +130,7 @@ void EnergyHandler::calculateTimerForRefillEnergy() {
 void EnergyHandler::saveEnergyValuesOnApllicationQuit() {
     if (!eng::Engine::exists() || store().getInt(GC::isTimerRunningForEnergy, 0) != 1) return;
     store().setString(GC::energyTimeInMiliSecondsToStore, std::to_string(nowMillis()));
-    store().setInt(GC::energyTimeToStore, 60 * minForCountDown + secForCountDown);
+    store().setInt(GC::energyTimeToStore, clampToInt(60 * int64_t{minForCountDown} + secForCountDown));
 }
 
 eng::Routine EnergyHandler::counterStartForRefillEnergy() { return countdown(false); }
@@ -222,11 +242,8 @@ void EnergyHandler::closeEnergyDialogue(int number) {
     eng::Ref<eng::GameObject> dlg = energyBuyDialogue;
     eng::Ref<eng::GameObject> shop = shopDialogue;
     popup::close(*dlg, [dlg, number, shop] {
-        // Handing over to the shop keeps this overlay only when the shop sits in it: left up
-        // on its own, it would catch every tap after the shop closes.
-        auto* parent = dlg->parent();
-        const bool shopInside = number != 0 && shop && shop->parent() == parent;
-        if (parent && !shopInside) parent->setActive(false);
+        if (number == 0 && dlg->parent()) dlg->parent()->setActive(false);
+        if (number != 0) popup::leaveOverlay(*dlg, shop.get());
         dlg->setActive(false);
     });
 }

@@ -65,8 +65,8 @@ void setText(const eng::Ref<eng::Text>& t, const std::string& s) {
 }
 
 // The daily-reward pack pays through the daily reward's handler, which also restarts its
-// countdown and shows its congratulation. A gameplay scene has no handler: the same reward is
-// paid here (1000 coins and 2 of each boost, never a removal of ads).
+// countdown and shows its congratulation. With no handler alive the same reward is paid here
+// (1000 coins and 2 of each boost, never a removal of ads).
 void giveSubscriptionReward() {
     if (auto* handler = GameSubscriptionHandler::instance()) {
         handler->GiveSubscriptionReward();

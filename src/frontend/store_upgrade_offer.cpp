@@ -1,6 +1,7 @@
 #include "frontend/store_upgrade_offer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "platform/engine.h"
 #include "upgrades/upgrade_items.h"
@@ -24,9 +25,15 @@ std::string StoreUpgradeOffer::getDigitalFormattedTime(int64_t remaining) {
     return buf;
 }
 
+int64_t StoreUpgradeOffer::secondsUntil(int64_t finishedTime) {
+    int64_t ms;
+    if (__builtin_sub_overflow(finishedTime, eng::wallClock().utcMillis(), &ms))
+        ms = finishedTime < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return ms / 1000;
+}
+
 void StoreUpgradeOffer::update() {
-    // Whole seconds, truncated toward zero.
-    const int64_t remaining = (OfferFinishedTime - eng::wallClock().utcMillis()) / 1000;
+    const int64_t remaining = secondsUntil(OfferFinishedTime);
     OfferTimeLeft = static_cast<float>(remaining);
     if (remaining >= 1) {
         if (LeftTimeLabel) LeftTimeLabel->text = getDigitalFormattedTime(remaining);

@@ -20,6 +20,9 @@ public:
 
     // 3600 -> "1:00:00", 3599 -> "59:59", 60 -> "01:00", 59 -> "59", 0 -> "0".
     static std::string getDigitalFormattedTime(int64_t remainingTime);
+    // Whole seconds from now to `finishedTime` (UTC ms), truncated toward zero; a finish time
+    // from a file may be any number, so the difference saturates instead of wrapping.
+    static int64_t secondsUntil(int64_t finishedTime);
 
 private:
     int64_t OfferFinishedTime = 0;  // UTC milliseconds

@@ -24,7 +24,7 @@ std::string TimerOnOffer::getDigitalFormattedTime(int64_t remainingTime) {
 }
 
 void TimerOnOffer::update() {
-    const int64_t remaining = (OfferFinishedTime - eng::wallClock().utcMillis()) / 1000;
+    const int64_t remaining = StoreUpgradeOffer::secondsUntil(OfferFinishedTime);
     OfferTimeLeft = static_cast<float>(remaining);
     if (remaining >= 1) {
         if (LeftTimeLabel) LeftTimeLabel->text = getDigitalFormattedTime(remaining);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -158,5 +159,10 @@ inline WaitSeconds nextFrame() { return {0, false}; }
 // Waits a number of frames whatever the time scale.
 inline WaitFrames waitFrames(int frames) { return {frames}; }
 inline WaitUntil waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+// GCC 12 destroys a lambda written inside the co_await twice when the routine is stopped
+// mid-wait, releasing its captured handles twice: name the predicate first.
+template <class F>
+    requires(!std::is_reference_v<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
+WaitUntil waitUntil(F&& temporaryPredicate) = delete;
 
 }  // namespace eng

@@ -131,17 +131,29 @@ const AnimationClip* Animator::currentClip() const {
     return nullptr;
 }
 
+AnimationClip* Animator::clip(int stateValue) {
+    for (auto& [v, c] : states)
+        if (v == stateValue) return &c;
+    return nullptr;
+}
+
+void Animator::setTarget(Image* img) {
+    target_ = Ref<Image>(img);
+    hasTarget_ = img != nullptr;
+}
+
 void Animator::setInteger(const std::string& name, int value) {
     if (name != parameterName) return;
     if (value == value_ && playing_) return;
     play(value);
 }
 
-void Animator::play(int stateValue) {
+void Animator::play(int stateValue, int frame, double intoFrame) {
     value_ = stateValue;
-    frame_ = 0;
-    elapsed_ = 0;
+    frame_ = std::max(frame, 0);
+    elapsed_ = std::max(intoFrame, 0.0);
     playing_ = true;
+    ended_ = false;
     show();
 }
 
@@ -151,28 +163,61 @@ void Animator::onEnable() { show(); }
 
 void Animator::update() {
     if (!playing_) return;
-    const AnimationClip* clip = currentClip();
-    if (!clip || clip->frames.empty() || clip->fps <= 0) return;
-    elapsed_ += gameClock().deltaTime();
-    int f = static_cast<int>(elapsed_ * clip->fps);
-    int n = static_cast<int>(clip->frames.size());
-    if (clip->loop)
-        f %= n;
-    else if (f >= n) {
-        f = n - 1;
+    const double dt = gameClock().deltaTime();
+    elapsed_ += dt;
+    // A hand-over may chain several clips inside one long frame; cap it so a cycle of
+    // clips never spins.
+    for (int guard = 0; guard < 64; ++guard) {
+        const AnimationClip* clip = currentClip();
+        if (!clip || clip->frames.empty()) return;
+        const int n = static_cast<int>(clip->frames.size());
+        const int before = frame_;
+        if (clip->oneFramePerUpdate) {
+            elapsed_ = 0;
+            // A clip just handed over to shows its first frame for this update.
+            if (guard > 0 || dt <= 0) return;
+            ++frame_;
+        } else {
+            const double step = clip->secondsPerFrame();
+            if (step <= 0) return;
+            while (elapsed_ >= step && frame_ < n) {
+                elapsed_ -= step;
+                ++frame_;
+            }
+        }
+        if (frame_ < n) {
+            if (frame_ != before) show();
+            return;
+        }
+        if (clip->loop) {
+            frame_ %= n;
+            show();
+            if (clip->oneFramePerUpdate || elapsed_ < clip->secondsPerFrame()) return;
+            continue;
+        }
+        if (clip->next) {
+            const double left = elapsed_;
+            play(*clip->next);
+            elapsed_ = left;
+            continue;
+        }
+        frame_ = n - 1;
+        elapsed_ = 0;
         playing_ = false;
+        ended_ = true;
+        if (frame_ != before) show();
+        return;
     }
-    if (f != frame_) {
-        frame_ = f;
-        show();
-    }
+    elapsed_ = 0;  // gave up catching up this frame
 }
 
 void Animator::show() {
     const AnimationClip* clip = currentClip();
     if (!clip || clip->frames.empty() || !owner()) return;
-    if (auto* img = owner()->getComponent<Image>())
-        img->sprite = clip->frames[static_cast<size_t>(std::clamp<int>(frame_, 0, static_cast<int>(clip->frames.size()) - 1))];
+    Image* img = hasTarget_ ? target_.get() : owner()->getComponent<Image>();
+    if (!img) return;
+    const auto& sprite = clip->frames[static_cast<size_t>(std::clamp<int>(frame_, 0, static_cast<int>(clip->frames.size()) - 1))];
+    if (!sprite.empty()) img->sprite = sprite;
 }
 
 // ---------------------------------------------------------------- ParticleBurst

@@ -2,6 +2,7 @@
 // Drawable and interactive components: images, texts, buttons, toggles, scroll views,
 // sprite-frame animation and a simple particle burst.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,24 +126,41 @@ private:
 // A sprite-frame clip and an animator that picks clips by an integer parameter.
 struct AnimationClip {
     std::string name;
-    std::vector<std::string> frames;  // sprite names
+    std::vector<std::string> frames;  // sprite names; a blank one leaves the image as it is
     float fps = 8;
     bool loop = true;
+    // When above 0, how long each frame shows (instead of 1 / fps).
+    double frameSeconds = 0;
+    // A clip that does not loop hands over to this state when its last frame has shown.
+    std::optional<int> next = std::nullopt;
+    // Steps one frame each update whatever the time (a run squeezed to 0 s still shows
+    // every frame, one engine frame each); nothing steps while game time stands still.
+    bool oneFramePerUpdate = false;
+
+    double secondsPerFrame() const { return frameSeconds > 0 ? frameSeconds : (fps > 0 ? 1.0 / fps : 0); }
 };
 
 class Animator : public Component {
     ENG_COMPONENT(Animator)
 public:
-    // state value -> clip; the image on the same object shows the current frame.
+    // state value -> clip; the image shows the current frame (the owner's own unless `target` is set).
     std::vector<std::pair<int, AnimationClip>> states;
     std::string parameterName = "State";
+    // Draws on `img` instead of the owner's image; a target that is gone draws nothing.
+    void setTarget(Image* img);
     void setInteger(const std::string& name, int value);
     int getInteger() const { return value_; }
-    void play(int stateValue);  // restart a state's clip
+    // Restarts a state's clip at `frame`, `intoFrame` seconds already spent on that frame.
+    void play(int stateValue, int frame = 0, double intoFrame = 0);
     void stop();
     bool isPlaying() const { return playing_; }
+    // A clip that does not loop ran to its end with nothing to hand over to.
+    bool hasEnded() const { return ended_; }
     const AnimationClip* currentClip() const;
+    AnimationClip* clip(int stateValue);
     int currentFrame() const { return frame_; }
+    // Time spent so far on the current frame.
+    double frameTime() const { return elapsed_; }
     void onEnable() override;
     void update() override;
 
@@ -151,6 +169,9 @@ private:
     int frame_ = 0;
     double elapsed_ = 0;
     bool playing_ = true;
+    bool ended_ = false;
+    bool hasTarget_ = false;
+    Ref<Image> target_;
     void show();
 };
 

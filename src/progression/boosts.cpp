@@ -251,6 +251,8 @@ void BoostsManager::clickOnOkButton() {
         });
     }
     if (okStatus != 1) {
+        // The target screen stays hidden; its overlay must not outlast it behind the shop.
+        if (levelManager && levelManager->targetScreen) popup::leaveOverlay(*levelManager->targetScreen, shop.get());
         if (shop) popup::open(*shop);
         CustomAnalytics::logDesignEvent("open_shop_from_boost_ui");
         return;

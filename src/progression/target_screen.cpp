@@ -175,7 +175,10 @@ void LevelManager::clickOnPlayButtonOfTargetScreen() {
             popup::pop(*shopDialog);
             if (shopDialog->parent()) shopDialog->parent()->setActive(true);
         }
-        if (ObjectiveScreen) ObjectiveScreen->setActive(false);
+        if (ObjectiveScreen) {
+            ObjectiveScreen->setActive(false);
+            popup::leaveOverlay(*ObjectiveScreen, shopDialog.get());
+        }
         return;
     }
     loading_ = true;

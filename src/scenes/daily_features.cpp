@@ -155,6 +155,8 @@ void buildWheel(GameObject& popups, SpinWheel& wheel) {
 
 // ---------------------------------------------------------------- daily reward
 
+void buildCongratulation(GameObject& popups, GameSubscriptionHandler& reward);
+
 void buildDailyReward(GameObject& screen, GameObject& popups, GameSubscriptionHandler& reward, GameObject* shop) {
     auto& widget = node(screen, "DailyReward", {520, -120}, {200, 190});
     sprite(widget, "Icon", "daily_reward_icon", {0, -48}, {84, 84});
@@ -194,6 +196,12 @@ void buildDailyReward(GameObject& screen, GameObject& popups, GameSubscriptionHa
     cross(offer, on(reward, [](GameSubscriptionHandler& r) { r.clickOnCrossButtonOfOfferDialogue(); }));
     reward._subsciptionOfferDialogue = &offer;
 
+    buildCongratulation(popups, reward);
+}
+
+// What a payment of the daily reward brought; shown after each payment and the mega pack.
+void buildCongratulation(GameObject& popups, GameSubscriptionHandler& reward) {
+    GameObject* ov = nullptr;
     auto& congrats = dialog(popups, "DailyRewardCongrats", {600, 420}, ov);
     words(congrats, "Heading", "Congratulations", {0, -150}, {520, 60}, 44);
     words(congrats, "Text", "Daily_Reward_Paid", {0, -70}, {540, 60}, 28);
@@ -284,4 +292,11 @@ void buildDailyFeatures(eng::Scene& scene, const DailyFeatureLinks& links) {
             buildDailyTasks(*links.mainScreen, *links.popups, *ui, *tasks);
     // The wheel opens by itself over everything else.
     buildWheel(*links.popups, wheel);
+}
+
+void buildLevelDailyReward(GameObject& dialogs) {
+    // No widget in a level: the handler is here so the daily-reward pack bought in the level's
+    // shop restarts the countdown and shows what it paid, as it does on the menu.
+    auto& reward = node(dialogs, "DailyReward").addComponent<GameSubscriptionHandler>();
+    buildCongratulation(dialogs, reward);
 }

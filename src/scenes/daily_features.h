@@ -13,3 +13,6 @@ struct DailyFeatureLinks {
 };
 
 void buildDailyFeatures(eng::Scene& scene, const DailyFeatureLinks& links);
+
+// A gameplay scene's daily-reward handler with its congratulation dialog, added to `dialogs`.
+void buildLevelDailyReward(eng::GameObject& dialogs);

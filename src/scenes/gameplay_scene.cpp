@@ -35,6 +35,7 @@
 #include "progression/power_up.h"
 #include "progression/tutorial.h"
 #include "scenes/boost_panel.h"
+#include "scenes/daily_features.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/shop_builder.h"
 #include "scenes/scene_parts.h"
@@ -490,6 +491,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     };
     Shop& shop = shop_builder::buildShop(shopPlace);
     shop_builder::buildWhyAdsDialog(root, shop);
+    buildLevelDailyReward(root);
     gm.shopDialogue = &shop.gameObject();
     boosts.shop = &shop.gameObject();
     buildBoostDialogs(root, boosts);

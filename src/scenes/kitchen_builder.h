@@ -11,15 +11,28 @@
 // Layout: the kitchen owns the design space below y = kKitchenTop; the HUD and the customers
 // use the band above it.
 //
-// Defined once, in kitchen_r0.cpp; restaurants whose kitchen does not exist yet get an
-// empty kitchen.
+// One builder places every restaurant's table (kitchen_table.h); a restaurant whose table is
+// empty gets an empty kitchen.
+#include <string_view>
+
 namespace eng {
 class Scene;
 class GameObject;
 }  // namespace eng
 class GameManager;
+namespace kitchen_table {
+struct KitchenTable;
+}
 
 inline constexpr float kKitchenTop = 360.f;
 
 void buildKitchen(eng::Scene& scene, eng::GameObject& kitchenRoot, GameManager& gameManager,
                   int restaurant);
+
+// Places `table` under `kitchenRoot`; throws on a row the builder cannot place (an unknown kind,
+// a missing machine row or group, a name in the unlock or tutorial lists that no row makes).
+void buildKitchenFrom(const kitchen_table::KitchenTable& table, eng::GameObject& kitchenRoot,
+                      GameManager& gameManager);
+
+// Whether the builder places rows of this kind.
+bool isKitchenKind(std::string_view kind);

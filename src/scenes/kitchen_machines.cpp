@@ -209,6 +209,7 @@ template std::vector<Ref<ThaiJuiceHolder>> placeHolders<ThaiJuiceHolder>(GameObj
 template std::vector<Ref<GlassHolder_SugerCane>> placeHolders<GlassHolder_SugerCane>(GameObject&, const HolderRow&);
 template std::vector<Ref<GlassHolder_Lassi>> placeHolders<GlassHolder_Lassi>(GameObject&, const HolderRow&);
 template std::vector<Ref<GlassHolder_Soda>> placeHolders<GlassHolder_Soda>(GameObject&, const HolderRow&);
+template std::vector<Ref<FriesHolder>> placeHolders<FriesHolder>(GameObject&, const HolderRow&);
 template Tandoor& placeMaker<Tandoor, Nan>(GameObject&, const MakerRow&, GameManager&, IndianDishesHolderManager*);
 template GolGappyMaker& placeMaker<GolGappyMaker, GolGappy>(GameObject&, const MakerRow&, GameManager&,
                                                             IndianDishesHolderManager*);

@@ -172,6 +172,6 @@ void buildComingUpPage(GameObject& popups, GameObject& map) {
         t.hAlign = eng::HAlign::Left;
     }
     closeCross(page, call(coming, [](ComingUpThings& c) { c.clickOnCrossButtonOfPage(); }));
-    button(map, "ComingUpButton", {560, -250}, {72, 72}, "coming_up",
+    button(map, "ComingUpButton", {440, -250}, {72, 72}, "coming_up",
            call(coming, [](ComingUpThings& c) { c.tapOnOpenPage(); }));
 }

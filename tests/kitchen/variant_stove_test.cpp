@@ -360,7 +360,7 @@ TEST_F(StoveRig, SpriteLoopEndsWhenTheFoodLeaves) {
     const std::string shown = img->sprite;
     at(7);
     EXPECT_EQ(img->sprite, shown) << "the stove draws nothing more on food it let go";
-    EXPECT_FALSE(h.engine->routines.isRunning(poori.justCookAnimationCoroutine));
+    EXPECT_FALSE(poori.frameAnimator->isPlaying());
 }
 
 // Frame sets from design data may be short or empty: the stove still cooks and burns on

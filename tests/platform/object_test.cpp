@@ -305,3 +305,111 @@ TEST_F(ObjectFixture, AnimatorShowsTheClipOfItsIntegerParameter) {
     anim.setInteger("Other", 0);
     EXPECT_EQ(anim.getInteger(), 4);
 }
+
+// A one-shot run with its own frame time hands over to the next clip when its last frame
+// has shown; a run with nothing to hand over to ends on its last frame.
+TEST_F(ObjectFixture, AnimatorRunsAOneShotClipThenHandsOver) {
+    auto& g = h.scene().createRoot("Stove");
+    auto& own = g.addComponent<Image>("stove");
+    auto& food = h.scene().createRoot("Food").addComponent<Image>("raw");
+    auto& anim = g.addComponent<Animator>();
+    anim.setTarget(&food);
+    AnimationClip run{"run", {"a0", "", "a2"}, 0, false, 0.5, 2};
+    AnimationClip loop{"loop", {"b0", "b1"}, 0, true, 0.1};
+    AnimationClip once{"once", {"c0", "c1"}, 0, false, 0.25};
+    anim.states = {{1, run}, {2, loop}, {3, once}};
+    anim.play(1);
+    EXPECT_EQ(food.sprite, "a0");
+    struct Mark {
+        int frames;  // since the run started, at 60 frames a second
+        const char* shown;
+        int state;
+    };
+    const Mark marks[] = {
+        {15, "a0", 1}, {45, "a0", 1},  // a blank frame leaves the look alone
+        {75, "a2", 1}, {95, "b0", 2}, {100, "b1", 2}, {106, "b0", 2}, {112, "b1", 2},
+    };
+    int at = 0;
+    for (const auto& m : marks) {
+        h.step(m.frames - at);
+        at = m.frames;
+        EXPECT_EQ(food.sprite, m.shown) << "at frame " << m.frames;
+        EXPECT_EQ(anim.getInteger(), m.state) << "at frame " << m.frames;
+        EXPECT_FALSE(anim.hasEnded());
+    }
+    EXPECT_EQ(own.sprite, "stove") << "the owner's image is not drawn on";
+
+    anim.play(3);
+    h.step(20);
+    EXPECT_EQ(food.sprite, "c1");
+    EXPECT_TRUE(anim.isPlaying());
+    h.step(12);
+    EXPECT_TRUE(anim.hasEnded());
+    EXPECT_FALSE(anim.isPlaying());
+    EXPECT_EQ(food.sprite, "c1") << "the run ends on its last frame";
+    anim.play(3, 1, 0.2);
+    EXPECT_FALSE(anim.hasEnded()) << "a new run clears the end";
+    EXPECT_EQ(food.sprite, "c1");
+    h.step(4);
+    EXPECT_TRUE(anim.hasEnded()) << "started 0.2 s into its last frame";
+
+    // A stopped run draws nothing more.
+    anim.play(2);
+    anim.stop();
+    h.step(30);
+    EXPECT_EQ(food.sprite, "b0");
+    EXPECT_FALSE(anim.hasEnded());
+}
+
+// Clips that hand over to each other without any time to show still settle every frame.
+TEST_F(ObjectFixture, AnimatorHandOverCycleWithoutFrameTimeNeverSpins) {
+    auto& g = h.scene().createRoot("Spinner");
+    auto& img = g.addComponent<Image>("x");
+    auto& anim = g.addComponent<Animator>();
+    anim.states = {{1, {"a", {"a0"}, 0, false, 1e-7, 2}}, {2, {"b", {"b0"}, 0, false, 1e-7, 1}},
+                   {3, {"still", {"s0", "s1"}, 0, false, 0}}};
+    anim.play(1);
+    h.step(3);
+    EXPECT_TRUE(img.sprite == "a0" || img.sprite == "b0");
+    EXPECT_FALSE(anim.hasEnded());
+    // A clip with no frame time holds its frame instead of racing through it.
+    anim.play(3);
+    h.step(10);
+    EXPECT_EQ(img.sprite, "s0");
+    EXPECT_TRUE(anim.isPlaying());
+}
+
+// A run squeezed to no time at all still shows each frame, one update each, and stands
+// still while game time does.
+TEST_F(ObjectFixture, AnimatorStepsAFramePerUpdateClipOncePerFrame) {
+    auto& g = h.scene().createRoot("Spread");
+    auto& img = g.addComponent<Image>("raw");
+    auto& anim = g.addComponent<Animator>();
+    AnimationClip spread{"spread", {"s0", "s1", "s2"}, 0, false, 0};
+    spread.oneFramePerUpdate = true;
+    anim.states = {{1, spread}, {2, {"after", {"a0"}, 0, false, 0}}};
+    anim.play(1);
+    EXPECT_EQ(img.sprite, "s0");
+    setTimeScale(0);
+    h.step(5);
+    EXPECT_EQ(img.sprite, "s0") << "frozen with game time";
+    setTimeScale(1);
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s1");
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s2");
+    EXPECT_FALSE(anim.hasEnded());
+    h.step(1);
+    EXPECT_TRUE(anim.hasEnded());
+    EXPECT_EQ(img.sprite, "s2");
+
+    // Handed over to, it shows its first frame for a whole update before stepping.
+    anim.states[1].second.frames = {"a0"};
+    anim.states[1].second.frameSeconds = 1e-6;
+    anim.states[1].second.next = 1;
+    anim.play(2);
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s0");
+    h.step(1);
+    EXPECT_EQ(img.sprite, "s1");
+}

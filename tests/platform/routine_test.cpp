@@ -51,6 +51,17 @@ public:
     }
 };
 
+// Waits until the target is gone, holding a handle to it in its predicate.
+struct Watcher : Component {
+    ENG_COMPONENT(Watcher)
+public:
+    bool wantsUpdate() const override { return false; }
+    Routine watch(Ref<GameObject> target) {
+        auto gone = [target] { return !target; };
+        co_await waitUntil(gone);
+    }
+};
+
 struct RoutineFixture : ::testing::Test {
     Harness h;
     Stepper& make() { return h.scene().createRoot("Owner").addComponent<Stepper>(); }
@@ -176,4 +187,27 @@ TEST_F(RoutineFixture, OwnerDestroyedWhileAChildRoutineWaits) {
     destroy(&s.gameObject());
     h.step(60);
     EXPECT_EQ(log.size(), 2u);
+}
+
+template <class F>
+concept TakenAsPredicate = requires(F&& f) { waitUntil(std::forward<F>(f)); };
+
+// GCC 12 destroys a lambda written inside a co_await twice when the routine is stopped
+// mid-wait; the second release of its handle freed the target's token under a live handle.
+TEST_F(RoutineFixture, StoppingAWaitUntilReleasesItsPredicateOnce) {
+    auto pred = [s = std::string("held")] { return s.empty(); };
+    static_assert(!TakenAsPredicate<decltype(pred)>, "a temporary lambda is refused");
+    static_assert(TakenAsPredicate<decltype(pred)&>);
+    static_assert(TakenAsPredicate<std::function<bool()>>);
+
+    auto& target = h.scene().createRoot("Target");
+    auto& w = h.scene().createRoot("Watcher").addComponent<Watcher>();
+    auto kept = Ref<GameObject>(&target);
+    auto handle = w.startRoutine(w.watch(kept));
+    h.step(2);
+    ASSERT_TRUE(h.engine->routines.isRunning(handle));
+    w.stopRoutine(handle);
+    destroy(&target);
+    h.step();
+    EXPECT_FALSE(kept) << "the handle outlives its target and reads empty";
 }

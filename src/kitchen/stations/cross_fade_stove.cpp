@@ -224,6 +224,16 @@ void CoveredCookerStove::disableSmoke() {
     if (spec().lid == CrossFadeStoveSpec::Lid::HiddenWhileBusy && cover) cover->setActive(true);
 }
 
+void DosaStove::getItem(eng::GameObject& item) {
+    // Made here rather than from a tween or routine step, outside any update of the stove.
+    if (!spreadAnimator) {
+        auto& a = gameObject().addComponent<eng::Animator>();
+        a.stop();
+        spreadAnimator = eng::Ref<eng::Animator>(&a);
+    }
+    CrossFadeStove::getItem(item);
+}
+
 void DosaStove::startCooking() {
     stopRoutine(animationCoroutine);
     animationCoroutine = startRoutine(startAnimationOfDosa());
@@ -231,13 +241,22 @@ void DosaStove::startCooking() {
 
 eng::Routine DosaStove::startAnimationOfDosa() {
     const double total = isInstantCook ? timeOfStoveForCook : kSpreadSeconds;
-    const size_t frames = rawAnimation.size();
-    // Without frames the spread still takes its time; a step of 0 lasts one engine frame.
-    const double step = frames > 0 ? total / static_cast<double>(frames) : total;
-    if (frames == 0) co_await eng::wait(step);
-    for (size_t i = 0; i < frames; ++i) {
-        if (auto* img = imageOf(itemOnStove.get())) img->sprite = rawAnimation[i];
-        co_await eng::wait(step);
+    auto anim = spreadAnimator;
+    if (rawAnimation.empty() || !anim) {
+        // Without frames the spread still takes its time.
+        co_await eng::wait(total);
+    } else {
+        eng::AnimationClip spread;
+        spread.frames = rawAnimation;
+        spread.loop = false;
+        spread.frameSeconds = total / static_cast<double>(rawAnimation.size());
+        // Squeezed to no time (instant cooking), each frame lasts one engine frame.
+        spread.oneFramePerUpdate = spread.frameSeconds <= 0;
+        anim->states = {{1, std::move(spread)}};
+        anim->setTarget(imageOf(itemOnStove.get()));
+        anim->play(1);
+        auto spreadOver = [anim] { return !anim || !anim->isPlaying(); };
+        co_await eng::waitUntil(spreadOver);
     }
     animationCoroutine = {};
     if (hasDoneCook) co_return;
@@ -246,6 +265,7 @@ eng::Routine DosaStove::startAnimationOfDosa() {
 
 void DosaStove::stopCookCoroutine() {
     stopRoutine(animationCoroutine);
+    if (spreadAnimator) spreadAnimator->stop();
     CrossFadeStove::stopCookCoroutine();
 }
 

@@ -10,6 +10,7 @@
 
 #include "kitchen/stations/kitchen_services.h"
 #include "kitchen/stations/stove.h"
+#include "platform/ui.h"
 
 struct CrossFadeStoveSpec {
     std::string_view className;
@@ -126,13 +127,17 @@ class TemporaRiceCookerStove final : public CoveredCookerStove {
 class NoodlesStove final : public CoveredCookerStove { SK_STOVE_CLASS_BODY(NoodlesStove) };
 
 // The dosa stove spreads the batter through the frames of rawAnimation (1.5 s) before the
-// cross-fade and the cook countdown start.
+// cross-fade and the cook countdown start. The frames play as a clip of an animator on the
+// stove that draws on the item.
 class DosaStove final : public CrossFadeStove {
     SK_STOVE_CLASS_BODY(DosaStove)
     static constexpr float kSpreadSeconds = 1.5f;
     std::vector<std::string> rawAnimation;
+    eng::Ref<eng::Animator> spreadAnimator;
+    // The spread last started: it plays the frames and then starts the cooking.
     eng::RoutineHandle animationCoroutine;
     eng::Routine startAnimationOfDosa();
+    void getItem(eng::GameObject& item) override;
     void stopCookCoroutine() override;
 
 protected:

@@ -27,6 +27,7 @@ void SpriteStove::setCookingTime() {
 
 void SpriteStove::getItem(eng::GameObject& item) {
     const auto& s = spec();
+    animator();  // made here, outside any update of the stove's components
     setCookingTime();
     kitchen::playSound(kitchen::Sound::Frying, 1);
     isFree = false;
@@ -74,8 +75,7 @@ void SpriteStove::afterPlacement() {
             .append(eng::tween::scale(*timer, 2.5f, 0.2f))
             .append(eng::tween::scale(*timer, 2.0f, 0.2f));
     }
-    stopRoutine(animationCoroutine);
-    animationCoroutine = startRoutine(frameRun());
+    frameRun();
     // Kept, so that a reset of the stove can stop it.
     stopRoutine(cookCorutine);
     cookCorutine = startRoutine(waitTillItemCooked());
@@ -87,7 +87,7 @@ void SpriteStove::showSmoke(int index) {
 }
 
 void SpriteStove::disableSmoke() {
-    stopRoutine(justCookAnimationCoroutine);
+    stopFrames();
     isBurnt = false;
     for (auto& s : smoke)
         if (s) s->setActive(false);
@@ -118,55 +118,111 @@ eng::Routine SpriteStove::waitTillItemCooked() {
     kitchen::playSound(kitchen::Sound::ItemCook, 1);
     if (auto* item = itemOnStove.get())
         if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
+    cookedDuringRun();
     if (isTutorialLevel || isAutoOn) co_return;
     stopRoutine(burnCorutine);
     burnCorutine = startRoutine(waitTillItemBurnt());
 }
 
-eng::Routine SpriteStove::frameRun() {
-    const auto& s = spec();
-    bool floating = false;
-    size_t counter = 0;
-    const size_t frames = hasDoneCook ? cookToBurnAnimation.size() : rawToCookAnimation.size();
-    // Design data may hold no frames: the run then steps at R, never at 0.
-    const double step = s.runSeconds / static_cast<double>(std::max<size_t>(frames, 1));
-    for (;;) {
-        if (hasDoneCook) {
-            if (counter >= cookToBurnAnimation.size()) break;
-            if (s.debugLines) eng::debugLog("Hello");
-            showFrame(cookToBurnAnimation, counter);
-        } else {
-            if (counter >= rawToCookAnimation.size()) {
-                if (floating && counter >= justCookAnimation.size()) break;
-                floating = true;
-                counter = 0;
-            }
-            showFrame(floating ? justCookAnimation : rawToCookAnimation, counter);
-        }
-        ++counter;
-        if (s.fixedFrames) showFrame(cookToBurnAnimation, 0);
-        co_await eng::wait(step);
+eng::Animator& SpriteStove::animator() {
+    if (!frameAnimator) {
+        auto& a = gameObject().addComponent<eng::Animator>();
+        a.stop();
+        frameAnimator = eng::Ref<eng::Animator>(&a);
     }
-    if (!hasDoneCook) {
-        stopRoutine(justCookAnimationCoroutine);
-        justCookAnimationCoroutine = startRoutine(startJustCookAnimation());
-    }
-    if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
+    return *frameAnimator;
 }
 
-eng::Routine SpriteStove::startJustCookAnimation() {
+std::string SpriteStove::runFrame(const std::vector<std::string>& frames, size_t i) const {
+    if (spec().fixedFrames && !cookToBurnAnimation.empty()) return cookToBurnAnimation[0];
+    return i < frames.size() ? frames[i] : std::string();
+}
+
+void SpriteStove::setClip(FrameState state, std::vector<std::string> frames, double step, bool loop,
+                          std::optional<int> next) {
+    auto& a = animator();
+    eng::AnimationClip* c = a.clip(state);
+    if (!c) c = &a.states.emplace_back(state, eng::AnimationClip{}).second;
+    c->frames = std::move(frames);
+    c->frameSeconds = step;
+    c->loop = loop;
+    c->next = next;
+}
+
+// The food leaving the stove (disableSmoke) or a reset ends the frames: the stove draws
+// nothing more on food it has let go.
+void SpriteStove::stopFrames() {
+    if (frameAnimator) frameAnimator->stop();
+}
+
+void SpriteStove::frameRun() {
     const auto& s = spec();
-    size_t counter = 0;
-    for (;;) {
-        if (counter >= justCookAnimation.size()) counter = 0;
-        // An empty stove ends the loop.
-        if (!itemOnStove) co_return;
+    auto* item = itemOnStove.get();
+    stopFrames();
+    if (!item) return;
+    auto& a = animator();
+    a.setTarget(imageOf(item));
+    const size_t n = hasDoneCook ? cookToBurnAnimation.size() : rawToCookAnimation.size();
+    // Design data may hold no frames: the run then steps at R, never at 0.
+    const double step = s.runSeconds / static_cast<double>(std::max<size_t>(n, 1));
+    std::vector<std::string> frames;
+    if (hasDoneCook) {
+        if (n == 0) return;
+        if (s.debugLines) eng::debugLog("Hello");
+        for (size_t i = 0; i < n; ++i) frames.push_back(runFrame(cookToBurnAnimation, i));
+        std::optional<int> next;
+        // The burnt shawarma bread settles on its fixed frame.
+        if (s.fixedFrames && isBurnt) {
+            next = kBurntFixed;
+            setClip(kBurntFixed, {kBurntFixedFrame < static_cast<int>(cookToBurnAnimation.size())
+                                      ? cookToBurnAnimation[kBurntFixedFrame]
+                                      : std::string()},
+                    step, false);
+        }
+        setClip(kCookToBurn, std::move(frames), step, false, next);
+        a.play(kCookToBurn);
+    } else {
+        // The just-cooked part runs as many steps as the raw part (at least one); a shorter
+        // just-cooked set then hands over to the loop, a longer one keeps repeating them.
+        const size_t m = justCookAnimation.size();
+        const size_t just = std::max<size_t>(n, 1);
+        for (size_t i = 0; i < n; ++i) frames.push_back(runFrame(rawToCookAnimation, i));
+        setClip(kRawToCook, std::move(frames), step, false, kJustCooked);
+        frames = {};
+        for (size_t i = 0; i < just; ++i) frames.push_back(runFrame(justCookAnimation, i));
+        const bool toLoop = just >= m;
+        setClip(kJustCooked, std::move(frames), step, !toLoop, toLoop ? std::optional<int>(kFloating) : std::nullopt);
+        // The loop wraps at the just-cooked set's length.
+        frames = {};
         if (s.debugLines && isBurnt) eng::debugLog("Burnt Flag is not checked");
-        showFrame(isBurnt ? cookToBurnAnimation : floatingAnimation, counter);
-        ++counter;
-        if (s.fixedFrames && isBurnt) showFrame(cookToBurnAnimation, kBurntFixedFrame);
-        co_await eng::wait(kLoopStep);
+        for (size_t i = 0; i < std::max<size_t>(m, 1); ++i) {
+            std::string f = i < (isBurnt ? cookToBurnAnimation : floatingAnimation).size()
+                                ? (isBurnt ? cookToBurnAnimation : floatingAnimation)[i]
+                                : std::string();
+            if (s.fixedFrames && isBurnt && kBurntFixedFrame < static_cast<int>(cookToBurnAnimation.size()))
+                f = cookToBurnAnimation[kBurntFixedFrame];
+            frames.push_back(std::move(f));
+        }
+        setClip(kFloating, std::move(frames), kLoopStep, true);
+        a.play(n > 0 ? kRawToCook : kJustCooked);
     }
+}
+
+// Food that cooks during its raw-to-cooked run (instant cooking) goes on through the
+// cook-to-burn frames from the next step, at the run's pace, and no loop follows.
+void SpriteStove::cookedDuringRun() {
+    if (!frameAnimator || !frameAnimator->isPlaying()) return;
+    auto& a = *frameAnimator;
+    const int state = a.getInteger();
+    const eng::AnimationClip* clip = a.currentClip();
+    if ((state != kRawToCook && state != kJustCooked) || !clip) return;
+    const double step = clip->frameSeconds;
+    const size_t at = static_cast<size_t>(a.currentFrame());
+    // The frame showing now stays for the rest of its step.
+    std::vector<std::string> frames(at + 1);
+    for (size_t i = at + 1; i < cookToBurnAnimation.size(); ++i) frames.push_back(runFrame(cookToBurnAnimation, i));
+    setClip(kCookToBurn, std::move(frames), step, false);
+    a.play(kCookToBurn, static_cast<int>(at), a.frameTime());
 }
 
 eng::Routine SpriteStove::waitTillItemBurnt() {
@@ -193,10 +249,9 @@ eng::Routine SpriteStove::waitTillItemBurnt() {
     auto* item = itemOnStove.get();
     // Nothing burns on an empty stove.
     if (!item) co_return;
-    stopRoutine(justCookAnimationCoroutine);
-    animationCoroutine = startRoutine(frameRun());
-    showSmoke(1);
     isBurnt = true;
+    frameRun();
+    showSmoke(1);
     auto* copy = item->getComponent<CookingItem>();
     if (copy) {
         copy->isCooked = false;
@@ -217,7 +272,7 @@ void SpriteStove::stopBurnCoroutine() {
 void SpriteStove::stopCookCoroutine() {
     // A reset ends the cook countdown and the frame run with it.
     stopRoutine(cookCorutine);
-    stopRoutine(animationCoroutine);
+    stopFrames();
     Stove::stopCookCoroutine();
 }
 

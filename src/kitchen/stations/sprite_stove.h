@@ -3,12 +3,15 @@
 // the poori, jalaibi, shawarma-bread and shawarma-meat stoves. After the placement tweens a
 // frame run plays (raw-to-cooked frames over R seconds, then the just-cooked frames over R),
 // followed by an endless 0.1 s loop of the floating frames; once burnt a run steps through
-// the cook-to-burn frames. One implementation, a row of differences per class.
+// the cook-to-burn frames. The runs are clips of an animator on the stove that draws on the
+// item. One implementation, a row of differences per class.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kitchen/stations/stove.h"
+#include "platform/ui.h"
 
 struct SpriteStoveSpec {
     std::string_view className;
@@ -37,8 +40,7 @@ public:
     std::vector<std::string> justCookAnimation;  // its length is also the loop's wrap length
     std::vector<std::string> floatingAnimation;
     std::vector<std::string> cookToBurnAnimation;
-    eng::RoutineHandle animationCoroutine;          // the frame run last started
-    eng::RoutineHandle justCookAnimationCoroutine;  // the loop last started
+    eng::Ref<eng::Animator> frameAnimator;  // plays the runs and the loop on the item
 
     void getItem(eng::GameObject& item) override;
     void disableSmoke() override;
@@ -49,12 +51,21 @@ public:
     void setCookingTime();
     eng::Routine waitTillItemCooked();
     eng::Routine waitTillItemBurnt();
-    eng::Routine frameRun();
-    eng::Routine startJustCookAnimation();
+    // Starts the run for the food's state: raw to just-cooked then the loop, or cook to burn.
+    void frameRun();
 
     virtual const SpriteStoveSpec& spec() const = 0;
 
 private:
+    enum FrameState : int { kRawToCook = 1, kJustCooked, kFloating, kCookToBurn, kBurntFixed };
+    eng::Animator& animator();
+    // The sprite a run shows for frame `i` of `frames`: blank (the look stays) past its end,
+    // and cook-to-burn frame 0 on stoves with fixed frames.
+    std::string runFrame(const std::vector<std::string>& frames, size_t i) const;
+    void setClip(FrameState state, std::vector<std::string> frames, double step, bool loop,
+                 std::optional<int> next = {});
+    void stopFrames();
+    void cookedDuringRun();
     void afterPlacement();
     void showSmoke(int index);
     // Shows frame `index` of `frames` on the item; out-of-range frames leave the look alone.
@@ -77,7 +88,7 @@ SK_SPRITE_STOVES(SK_DECLARE_SPEC)
     ENG_COMPONENT(Kind)                                                             \
 public:                                                                             \
     const SpriteStoveSpec& spec() const override { return stove_kinds::k##Kind; }   \
-    eng::Routine RunName() { return frameRun(); }
+    void RunName() { frameRun(); }
 
 class PooriStove final : public SpriteStove { SK_SPRITE_STOVE_BODY(PooriStove, startAnimationOfPoori) };
 class JalaibiStove final : public SpriteStove {

@@ -1,0 +1,7 @@
+// The kitchen of restaurant 2: no stations yet, so its levels open an empty kitchen.
+#include "scenes/kitchen_table.h"
+
+const kitchen_table::KitchenTable& restaurant2Kitchen() {
+    static const kitchen_table::KitchenTable table;
+    return table;
+}
