@@ -52,6 +52,13 @@ void MainMenuUI::start() {
     if (gameVersion) gameVersion->text = "V:" + std::string(kAppVersion);
     showCoins();
     showGems();
+    eng::Ref<MainMenuUI> self(this);
+    backgroundHandler_ = eng::Engine::get().addBackgroundHandler([self] {
+        if (self) self->onApplicationBackground();
+    });
+    foregroundHandler_ = eng::Engine::get().addForegroundHandler([self] {
+        if (self) self->onApplicationForeground();
+    });
 }
 
 void MainMenuUI::update() {
@@ -63,7 +70,43 @@ void MainMenuUI::update() {
     }
 }
 
-void MainMenuUI::onDestroy() { saveEnergyValues(); }
+void MainMenuUI::onDestroy() {
+    if (eng::Engine::exists()) {
+        eng::Engine::get().removeBackgroundHandler(backgroundHandler_);
+        eng::Engine::get().removeForegroundHandler(foregroundHandler_);
+    }
+    saveEnergyValues();
+}
+
+void MainMenuUI::onEnable() { LiveOps::subscribe(this); }
+void MainMenuUI::onDisable() { LiveOps::unsubscribe(this); }
+MainMenuUI::~MainMenuUI() { LiveOps::unsubscribe(this); }
+
+void MainMenuUI::clickOnGetFreeCoins() {
+    GC::checkForWatchVideo = std::string(GC::mainMenuCheck);
+    hooks::play(hooks::Sfx::Button);
+    CustomAnalytics::logDesignEvent("Watch Video button Clicked");
+    AdsUtility::showRewardedVideo(this);
+    CustomAnalytics::logDesignEvent("rewarded_ad_shown_coins");
+}
+
+void MainMenuUI::RewardedVideoComplete() {
+    if (GC::checkForWatchVideo != GC::mainMenuCheck) return;
+    if (auto* eco = ItemsEconomy::instance()) eco->SET_GET_TOTAL_COINS_OF_GAME(kVideoCoins);
+    showCoins();
+    hooks::play(hooks::Sfx::CoinsAdd);
+    CustomAnalytics::logDesignEvent("ad_reward_coins");
+}
+
+void MainMenuUI::onApplicationBackground() {
+    saveEnergyValues();
+    eng::debugLog("Application goes in Background");
+}
+
+void MainMenuUI::onApplicationForeground() {
+    eng::debugLog("Application comin in Front");
+    if (energyHandler) energyHandler->calculateEnergy();
+}
 
 void MainMenuUI::showCoins() {
     if (coinsForShowOnBar) popup::pop(*coinsForShowOnBar);

@@ -9,12 +9,14 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/ui.h"
+#include "services/ads_utility.h"
+#include "services/live_ops.h"
 
 class MainMenu;
 class EnergyHandler;
 struct SpecialOfferRecord;
 
-class MainMenuUI : public eng::Component {
+class MainMenuUI : public eng::Component, public RewardedVideoListener, public LiveOpsListener {
     ENG_COMPONENT(MainMenuUI)
 public:
     eng::Ref<MainMenu> mainMenu;
@@ -57,7 +59,21 @@ public:
 
     void start() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
+    ~MainMenuUI() override;
+
+    // The menu's video for free coins: paid only when the menu asked for the video.
+    static constexpr int kVideoCoins = 10;
+    void clickOnGetFreeCoins();
+    void RewardedVideoComplete() override;
+
+    // Live-ops: a special offer shown now lights the offer markers.
+    void OnOfferAppeared(const SpecialOfferRecord& offer) override { CallToActionIndication(offer); }
+    void OnOfferDisappeared(const SpecialOfferRecord&) override {}
+    void OnFutureSpecialOfferAppeared(const SpecialOfferRecord&) override {}
+    void OnPushDelivered(const SpecialOfferRecord&, const std::string&, const std::string&, const std::string&) override {}
 
     void showCoins();
     void showGems();
@@ -115,6 +131,12 @@ public:
     // The gameplay scene of a restaurant number.
     static std::string gameplaySceneFor(int gpNumber);
 
+    // The app went to the background: the energy clock is saved; back in front, energy is
+    // counted anew and the countdown goes on.
+    void onApplicationBackground();
+    void onApplicationForeground();
+
 private:
     std::shared_ptr<eng::AsyncLoad> load_;
+    int backgroundHandler_ = 0, foregroundHandler_ = 0;
 };

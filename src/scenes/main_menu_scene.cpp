@@ -158,6 +158,12 @@ void buildMainScreen(eng::Scene& scene, Refs& r) {
     MainMenu* menu = r.menu;
     button(screen, "PlayButton", {0, 210}, {320, 100}, "button_green",
            call(*menu, [](MainMenu& m) { m.clickOnPlayButton(); }), "Play", 48);
+    // Coins for a watched video.
+    auto& video = button(screen, "FreeCoinsButton", {-330, 210}, {200, 80}, "button",
+                         call(*r.ui, [](MainMenuUI& u) { u.clickOnGetFreeCoins(); }));
+    picture(video, "Icon", "ad_video", {-60, 0}, {48, 48});
+    value(node(video, "Amount", {14, 0}, {76, 50}), "+" + std::to_string(MainMenuUI::kVideoCoins), 30);
+    picture(video, "Coin", "coin", {68, 0}, {36, 36});
     auto& version = node(screen, "Version", {560, 330}, {200, 40});
     value(version, "V:", 22, kInk, 0);
 }
