@@ -49,39 +49,52 @@ struct BandDesign {
     bool bonus = false;
 };
 
-// Restaurant 0's kitchen items, as indices into its kitchen's unlockItemsbyLevel: 0 tomato
-// salad, 1 lettuce salad, 2 ketchup, 3 fish sauce, each opened a level before its dish tier
-// is ordered (its hint plays there); 4 the juice jug and its glasses and 5 the cake maker,
-// opened on the level that first orders juice or cake; 6 the cupcake tray, ahead of the
-// levels with less patient customers. Every later level of the restaurant lists the item
-// again, so a level started directly still has it.
-constexpr std::array<int, 7> kR0ItemFrom{3, 4, 5, 7, 11, 14, 9};
-constexpr size_t r0UnlockCount(int first, int last) {
+// A kitchen's unlockable items, as indices into its unlockItemsbyLevel, each with the level
+// that opens it; every later level of the range lists the item again, so a level started
+// directly still has it.
+template <size_t N>
+constexpr size_t unlockCount(const std::array<int, N>& from, int first, int last) {
     size_t n = 0;
     for (int level = first; level <= last; ++level)
-        for (int from : kR0ItemFrom) n += from <= level ? 1 : 0;
+        for (int f : from) n += f <= level ? 1 : 0;
     return n;
 }
-template <int First, int Last>
-constexpr std::array<UnlockAt, r0UnlockCount(First, Last)> r0Unlocks() {
-    std::array<UnlockAt, r0UnlockCount(First, Last)> out{};
+template <const auto& From, int First, int Last>
+constexpr auto unlocksOf() {
+    std::array<UnlockAt, unlockCount(From, First, Last)> out{};
     size_t n = 0;
     for (int level = First; level <= Last; ++level)
-        for (int item = 0; item < static_cast<int>(kR0ItemFrom.size()); ++item)
-            if (kR0ItemFrom[static_cast<size_t>(item)] <= level) out[n++] = {level, item};
+        for (int item = 0; item < static_cast<int>(From.size()); ++item)
+            if (From[static_cast<size_t>(item)] <= level) out[n++] = {level, item};
     return out;
 }
-constexpr auto kR0Unlocks1 = r0Unlocks<1, 5>();
-constexpr auto kR0Unlocks2 = r0Unlocks<6, 10>();
-constexpr auto kR0Unlocks3 = r0Unlocks<11, 20>();
+
+// Restaurant 0: 0 tomato salad, 1 lettuce salad, 2 ketchup, 3 fish sauce, each opened on the
+// level that first orders its dish tier (its hint plays there); 4 the juice jug and its
+// glasses and 5 the cake maker, opened on the level that first orders juice or cake; 6 the
+// cupcake tray, ahead of the levels with less patient customers.
+constexpr std::array<int, 7> kR0ItemFrom{3, 4, 5, 7, 11, 14, 9};
+constexpr auto kR0Unlocks1 = unlocksOf<kR0ItemFrom, 1, 5>();
+constexpr auto kR0Unlocks2 = unlocksOf<kR0ItemFrom, 6, 10>();
+constexpr auto kR0Unlocks3 = unlocksOf<kR0ItemFrom, 11, 20>();
 // The bonus level orders the whole menu, so its kitchen opens everything.
-constexpr auto kR0UnlocksBonus = r0Unlocks<kBonusLevelTable1, kBonusLevelTable1>();
+constexpr auto kR0UnlocksBonus = unlocksOf<kR0ItemFrom, kBonusLevelTable1, kBonusLevelTable1>();
 
 constexpr Limit C = Limit::Customers;
 constexpr Limit T = Limit::Time;
 constexpr Goal kCoins = Goal::Coins;
 constexpr Goal kDishes = Goal::Dishes;
 constexpr Goal kThumbs = Goal::ThumbsUp;
+
+// Restaurant 1: 0 onion salad, 1 rice sauce, 2 barbecue sauce, 3 rice salad, each on the
+// level that first orders its dish tier (its hint plays there); 4 the soda fountain and
+// 5 the pie oven, on the level that first orders soda or pie; 6 the cupcake tray, ahead of
+// the levels with less patient customers.
+constexpr std::array<int, 7> kR1ItemFrom{23, 24, 25, 27, 29, 28, 31};
+constexpr auto kR1Unlocks1 = unlocksOf<kR1ItemFrom, 21, 25>();
+constexpr auto kR1Unlocks2 = unlocksOf<kR1ItemFrom, 26, 30>();
+constexpr auto kR1Unlocks3 = unlocksOf<kR1ItemFrom, 31, 40>();
+constexpr auto kR1UnlocksBonus = unlocksOf<kR1ItemFrom, kBonusLevelTable2, kBonusLevelTable2>();
 
 // Keys: the level map asks for 10 more keys every ten levels (10 keys for levels 11-20 up to
 // 190 for 191-200), and a level gives at most one key, so every level carries one, on job 1:
@@ -104,15 +117,15 @@ const std::array<BandDesign, 24> kBands{{
     // Restaurant 1: levels 21-40.
     {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 90, 85, 1,
      {{{C, 6, 8, kCoins, 60, 0}, {C, 7, 9, kDishes, 65, 0}, {T, 90, 100, kCoins, 60, kRotate}}},
-     {}},
+     kR1Unlocks1},
     {1, 26, 30, "B3_0@27 C1_0@28 D1_0@29", 1, 2, 85, 80, 1,
      {{{C, 8, 10, kCoins, 65, 0}, {T, 100, 110, kDishes, 65, kRotate},
        {C, 9, 11, kThumbs, 75, kRotate}}},
-     {}},
+     kR1Unlocks2},
     {1, 31, 40, "", 1, 2, 80, 72, 1,
      {{{C, 10, 13, kCoins, 70, 0}, {T, 110, 140, kDishes, 70, kRotate},
        {C, 11, 15, kThumbs, 80, kRotate}}},
-     {}},
+     kR1Unlocks3},
     // Restaurant 2: levels 41-80.
     {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
@@ -184,7 +197,7 @@ const std::array<BandDesign, 24> kBands{{
      kR0UnlocksBonus, true},
     {1, kBonusLevelTable2, kBonusLevelTable2, "", 1, 2, 80, 80, 0,
      {{{C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}, {C, 12, 12, kCoins, 100, 0}}},
-     {}, true},
+     kR1UnlocksBonus, true},
 }};
 
 // A rough guess of what a served product pays, used only to size coin targets: dishes grow

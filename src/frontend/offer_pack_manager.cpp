@@ -43,10 +43,12 @@ void OfferPackManager::closeOfferPack() {
 
 // ---------------------------------------------------------------- one pop-up
 
+// A pop-up also shows after a lost level, over a game that stands still: its animations run
+// on unscaled time, or it would never finish opening or closing there.
 void OfferPack::showOfferPack() {
     dialog::show(gameObject());
     hooks::play(hooks::Sfx::PopUp);
-    dialog::open(gameObject());
+    dialog::open(gameObject()).setIgnoreTimeScale(true);
 }
 
 void OfferPack::clickOnCrossButton() {
@@ -62,7 +64,7 @@ void OfferPack::closePack() {
         self->gameObject().setActive(false);
         if (auto* p = self->gameObject().parent()) p->setActive(false);
         if (self->offerPackManager) self->offerPackManager->showAvailabeOfferPack(false);
-    });
+    }).setIgnoreTimeScale(true);
 }
 
 // ---------------------------------------------------------------- the offer-dialog table

@@ -28,6 +28,7 @@
 #include "kitchen/stations/cross_fade_stove.h"
 #include "kitchen/stations/cup_cakes.h"
 #include "kitchen/stations/item_animation.h"
+#include "kitchen/stations/jicer_soda_manager.h"
 #include "kitchen/stations/juicer.h"
 #include "kitchen/stations/pouring_machine.h"
 #include "kitchen/stations/sprite_stove.h"
@@ -418,6 +419,11 @@ void placeJug(Builder& b, const Station& s, GameObject& parent) {
     b.gm.juicer = Ref<Juicer>(&jug);
 }
 
+void placeSoda(Builder& b, const Station& s, GameObject& parent) {
+    auto& station = machines::placeSodaStation(parent, rowOf<machines::SodaRow>(s), b.gm);
+    b.gm.juicer_Soda_Mangaer = Ref<Jicer_Soda_Manager>(&station);
+}
+
 void placeCupCakes(Builder& b, const Station& s, GameObject& parent) {
     auto row = rowOf<machines::CupCakeRow>(s);
     if (row.name.empty()) row.name = s.name;
@@ -436,6 +442,7 @@ const std::map<std::string_view, Placer>& placers() {
             {"OnTheWay", &placeOnTheWay},
             {"Juicer", &placeJug},
             {"CupCakes", &placeCupCakes},
+            {"Jicer_Soda_Manager", &placeSoda},
             {"PattyBun", &placeBun<PattyBun>},
             {"SausagesBun", &placeBun<SausagesBun>},
             {"CakeMaker", &placeMakerRow<CakeMaker, Cake>},

@@ -9,6 +9,7 @@
 #include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/cup_cakes.h"
 #include "kitchen/stations/item_animation.h"
+#include "kitchen/stations/jicer_soda_manager.h"
 #include "kitchen/stations/juicer.h"
 #include "kitchen/stations/pouring_machine.h"
 #include "platform/engine.h"
@@ -179,6 +180,50 @@ Juicer& placeJuiceStation(GameObject& parent, const JugRow& row, GameManager& gm
     j.timer = Ref<GameObject>(&badge(jug, row.badge, row.rest));
     if (!manager.glasses.empty()) j.glass = Ref<GameObject>(&manager.glasses.front()->gameObject());
     return j;
+}
+
+Jicer_Soda_Manager& placeSodaStation(GameObject& parent, const SodaRow& row, GameManager& gm) {
+    auto& station = picture(parent, row.name, first(row.looks), row.at);
+    auto& m = station.addComponent<Jicer_Soda_Manager>();
+    m.gameManager = Ref<GameManager>(&gm);
+    m.upgradeImage = row.looks;
+    m.headImage = row.headLooks;
+    if (!row.headLooks.empty())
+        m.head = Ref<eng::Image>(picture(station, "Head", first(row.headLooks), row.at + row.headOffset)
+                                     .getComponent<eng::Image>());
+    for (size_t i = 0; i < row.juicers.size(); ++i) {
+        const Vec2 at = row.juicers[i];
+        auto& obj = picture(station, "SodaJuicer" + std::to_string(i + 1), row.juicerLook, at);
+        auto& j = obj.addComponent<Juicer_Soda>();
+        j.juicer_Soda_Manager = Ref<Jicer_Soda_Manager>(&m);
+        j.spriteOf0Pouring = row.streams[0];
+        j.spriteOf1Pouring = row.streams[1];
+        j.spriteOf2Pouring = row.streams[2];
+        j.spriteOfPouring = row.streams[0];
+        auto& stream = picture(obj, "Stream", first(row.streams[0]), at + row.streamOffset);
+        stream.setActive(false);
+        j.poringImages = Ref<GameObject>(&stream);
+        // The glass stands in the juicer and fills as it pours; poured copies go to the slots.
+        auto& g = picture(obj, "Glass", first(row.glassLooks), at + row.glassOffset);
+        auto& fill = picture(g, "Fill", first(row.fillLooks), at + row.glassOffset);
+        auto* fillImg = fill.getComponent<eng::Image>();
+        fillImg->fillMethod = eng::FillMethod::Vertical;
+        fillImg->fillAmount = 0;
+        g.getComponent<eng::Image>()->raycastTarget = false;
+        g.addComponent<ItemAnimation>();
+        auto& soda = g.addComponent<Glass_Soda>();
+        soda.gameManager = Ref<GameManager>(&gm);
+        soda.machine = Ref<DrinkMachine>(&j);
+        soda.upgradeImage = row.glassLooks;
+        soda.upgradeTableImage = row.tableLooks;
+        soda.fillImages = row.fillLooks;
+        soda.tableImage = first(row.tableLooks);
+        soda.isDrink = true;
+        j.glass = Ref<GameObject>(&g);
+        j.timer = Ref<GameObject>(&badge(obj, row.badge, at));
+        m.juicerSoda.emplace_back(&j);
+    }
+    return m;
 }
 
 CupCakes& placeCupCakeTray(GameObject& parent, const CupCakeRow& row, GameManager& gm, GameObject& onTheWay) {

@@ -13,6 +13,7 @@ class GameManager;
 class IndianDishesHolderManager;
 class Juicer;
 class CupCakes;
+class Jicer_Soda_Manager;
 class Glass;
 class GlassHolderManager;
 
@@ -84,6 +85,25 @@ struct CupCakeRow {
     bool byDefaultUnlock = false;
 };
 
+// The soda station: its picture (the Jicer_Soda_Manager sits on it), a head and the juicers,
+// each with the glass that stands in it and its pouring stream. The soda slots are a HolderRow.
+struct SodaRow {
+    std::string name;
+    eng::Vec2 at;
+    Sprites looks;      // the station by soda level
+    Sprites headLooks;  // its head by soda level
+    eng::Vec2 headOffset{0, -60};
+    std::vector<eng::Vec2> juicers;  // in opening order; the first is open from the start
+    std::string juicerLook;
+    Sprites glassLooks;              // the glass in the juicer by level
+    Sprites tableLooks;              // a poured glass on the table by level
+    Sprites fillLooks;               // the soda inside by level
+    std::array<Sprites, 3> streams;  // the two stream frames of each level
+    eng::Vec2 glassOffset{0, 26};    // relative to a juicer
+    eng::Vec2 streamOffset{0, -8};
+    Badge badge;
+};
+
 // Each returns the new component; `parent` receives the objects.
 template <class Slot>
 std::vector<eng::Ref<Slot>> placeHolders(eng::GameObject& parent, const HolderRow& row);
@@ -94,6 +114,7 @@ template <class Machine, class Drink>
 Machine& placePouringMachine(eng::GameObject& parent, const PourRow& row, IndianDishesHolderManager& holders);
 // The jug (on `parent`) and its glasses, which join the glass manager's list.
 Juicer& placeJuiceStation(eng::GameObject& parent, const JugRow& row, GameManager& gm, GlassHolderManager& glasses);
+Jicer_Soda_Manager& placeSodaStation(eng::GameObject& parent, const SodaRow& row, GameManager& gm);
 CupCakes& placeCupCakeTray(eng::GameObject& parent, const CupCakeRow& row, GameManager& gm,
                            eng::GameObject& onTheWay);
 

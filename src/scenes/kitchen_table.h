@@ -9,7 +9,8 @@
 //   "Group"     an empty parent other rows name in `in` (a station opened as one)
 //   "Bin"       the bin plates and burnt food fly to; listed before what uses it
 //   "OnTheWay"  the layer where bun and cupcake copies wait for a plate or a customer
-//   "Juicer"    the juice jug and its glasses (`jug`); the jug's component sits on its group
+//   "Juicer"    the juice jug and its glasses (a JugRow); the jug's component sits on its group
+//   "Jicer_Soda_Manager"  the soda station and its juicers (a SodaRow)
 //
 // Families of kinds and the fields each reads (besides kind, name, at, in):
 //   stoves      look, step, underlay (the fish fryer, shown once open), cover (a cooker's lid),
@@ -19,7 +20,7 @@
 //               ingredient, tag (what two-part plates tell parts apart by)
 //   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient
 //   buns        look (the tray), itemLook (a copy), frames (looks by upgrade step)
-//   makers, holders, pouring machines, the cupcake tray: their row in `machine`
+//   makers, holders, pouring machines, the soda station, the cupcake tray: their row in `machine`
 #include <array>
 #include <string>
 #include <variant>
@@ -38,7 +39,7 @@ struct SpriteFrames {
 };
 
 using MachineRow = std::variant<std::monostate, machines::MakerRow, machines::HolderRow, machines::PourRow,
-                                machines::JugRow, machines::CupCakeRow>;
+                                machines::JugRow, machines::CupCakeRow, machines::SodaRow>;
 
 struct Station {
     std::string kind{};

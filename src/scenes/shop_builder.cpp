@@ -104,15 +104,19 @@ std::string nameOf(std::string_view id) {
     return s ? s->name : std::string(id);
 }
 
-// The red line over an old value, and the panel with the new value and the countdown; both
-// hidden until an offer shows them.
-void offerParts(GameObject& card, Vec2 oldAt, float strikeWidth, Vec2 panelAt, SimplePackTextHolder& h) {
-    h.CutLine = &picture(card, "CutLine", "shop_strike", oldAt, {strikeWidth, 5});
+// An offer's look on a card: the red line over the old value and the panel for the new one,
+// both hidden until an offer shows them. The caller fills the panel, then adds its countdown.
+template <class Holder>
+GameObject& offerPanel(GameObject& card, Vec2 strikeAt, Vec2 strikeSize, Vec2 panelAt, Vec2 panelSize, Holder& h) {
+    h.CutLine = &picture(card, "CutLine", "shop_strike", strikeAt, strikeSize);
     h.CutLine->setActive(false);
-    auto& panel = picture(card, "NewPanel", "shop_offer_panel", panelAt, {224, 38});
-    h.newHolder = &number(panel, "NewValue", {-56, 0}, {100, 34}, 28, kWhite);
-    picture(panel, "Clock", "shop_timer", {4, 0}, {24, 24});
-    auto& timer = number(panel, "Timer", {62, 0}, {90, 30}, 20, kWhite);
+    return picture(card, "NewPanel", "shop_offer_panel", panelAt, panelSize);
+}
+
+// The countdown that ends the offer and hides the panel and the line again.
+template <class Holder>
+void offerCountdown(GameObject& panel, Vec2 at, Vec2 size, float fontSize, Holder& h) {
+    auto& timer = number(panel, "Timer", at, size, fontSize, kWhite);
     timer.text.clear();
     auto& t = timer.gameObject().addComponent<TimerOnOffer>();
     t.CutLine = h.CutLine;
@@ -120,6 +124,13 @@ void offerParts(GameObject& card, Vec2 oldAt, float strikeWidth, Vec2 panelAt, S
     h._timer = &t;
     h.NewPanel = &panel;
     panel.setActive(false);
+}
+
+void offerParts(GameObject& card, Vec2 oldAt, float strikeWidth, Vec2 panelAt, SimplePackTextHolder& h) {
+    auto& panel = offerPanel(card, oldAt, {strikeWidth, 5}, panelAt, {224, 38}, h);
+    h.newHolder = &number(panel, "NewValue", {-56, 0}, {100, 34}, 28, kWhite);
+    picture(panel, "Clock", "shop_timer", {4, 0}, {24, 24});
+    offerCountdown(panel, {62, 0}, {90, 30}, 20, h);
 }
 
 GameObject& card(GameObject& page, std::string name, int slot, std::string_view titleKey, std::string sprite = "shop_card") {
@@ -175,21 +186,12 @@ void packsPage(GameObject& page, Shop& shop) {
         h.OldOfferCoins = &number(c, "OldCoins", {-48, -36}, {80, 34}, 26);
         picture(c, "Gem", "gem", {20, -36}, {30, 30});
         h.OldOfferGems = &number(c, "OldGems", {68, -36}, {70, 34}, 26);
-        h.CutLine = &picture(c, "CutLine", "shop_strike", {-10, -36}, {210, 5});
-        h.CutLine->setActive(false);
-        auto& panel = picture(c, "NewPanel", "shop_offer_panel", {0, 10}, {236, 44});
+        auto& panel = offerPanel(c, {-10, -36}, {210, 5}, {0, 10}, {236, 44}, h);
         picture(panel, "Coin", "coin", {-104, 0}, {18, 18});
         h.NewOfferCoins = &number(panel, "NewCoins", {-68, 0}, {60, 28}, 18, kWhite);
         picture(panel, "Gem", "gem", {-24, 0}, {18, 18});
         h.NewOfferGems = &number(panel, "NewGems", {8, 0}, {44, 28}, 18, kWhite);
-        auto& timer = number(panel, "Timer", {76, 0}, {80, 30}, 18, kWhite);
-        timer.text.clear();
-        auto& t = timer.gameObject().addComponent<TimerOnOffer>();
-        t.CutLine = h.CutLine;
-        t.NewPanel = &panel;
-        h._timer = &t;
-        h.NewPanel = &panel;
-        panel.setActive(false);
+        offerCountdown(panel, {76, 0}, {80, 30}, 18, h);
         const int n = i + 1;
         priceButton(c, priceOf(id), call(shop, [n](Shop& s) { s.clickOnPacks(n); }));
     }
@@ -203,20 +205,11 @@ void packsPage(GameObject& page, Shop& shop) {
             picture(c, "Boost" + std::to_string(k), kBoostIcons[k], {x, -44}, {34, 34});
             h.OldOfferBoosts.emplace_back(&number(c, "Old" + std::to_string(k), {x, -16}, {50, 24}, 20));
         }
-        h.CutLine = &picture(c, "CutLine", "shop_strike", {0, -16}, {210, 4});
-        h.CutLine->setActive(false);
-        auto& panel = picture(c, "NewPanel", "shop_offer_panel", {0, 20}, {236, 36});
+        auto& panel = offerPanel(c, {0, -16}, {210, 4}, {0, 20}, {236, 36}, h);
         for (int k = 0; k < 4; ++k)
             h.NewOfferBoosts.emplace_back(
                 &number(panel, "New" + std::to_string(k), {-100.f + 40.f * static_cast<float>(k), 0}, {40, 28}, 20, kWhite));
-        auto& timer = number(panel, "Timer", {72, 0}, {90, 30}, 20, kWhite);
-        timer.text.clear();
-        auto& t = timer.gameObject().addComponent<TimerOnOffer>();
-        t.CutLine = h.CutLine;
-        t.NewPanel = &panel;
-        h._timer = &t;
-        h.NewPanel = &panel;
-        panel.setActive(false);
+        offerCountdown(panel, {72, 0}, {90, 30}, 20, h);
         const int n = i + 1;
         priceButton(c, priceOf(id), call(shop, [n](Shop& s) { s.clickOnPacks(n); }));
     }

@@ -7,7 +7,10 @@
 
 #include "core/game_manager.h"
 #include "kitchen/stations/cross_fade_stove.h"
+#include "kitchen/serving/glass_holder_manager.h"
+#include "kitchen/stations/jicer_soda_manager.h"
 #include "kitchen/stations/stove_manager.h"
+#include "platform/prefs.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/kitchen_table.h"
 #include "support/harness.h"
@@ -77,6 +80,8 @@ struct Faulty {
     const char* says;  // a part of the refusal
 };
 
+void PrintTo(const Faulty& f, std::ostream* os) { *os << f.name; }
+
 class FaultyTables : public ::testing::TestWithParam<Faulty> {};
 
 TEST_P(FaultyTables, AreRefused) {
@@ -123,6 +128,34 @@ TEST(KitchenBuilder, ATrayCarriesTheTagTwoPartPlatesTellPartsApartBy) {
     auto* tray = b.root->findDeep("MandiRiceTray");
     ASSERT_NE(tray, nullptr);
     EXPECT_EQ(tray->tag, "mandiRice");
+}
+
+}  // namespace
+
+namespace {
+
+// The second kitchen's soda fountain as placed from its table: the level-start upgrade opens
+// as many juicers as the soda step allows and their glasses land on the soda slots.
+TEST(KitchenBuilder, TheSodaFountainPoursIntoItsSlotsOnceItsStationOpens) {
+    Built b(kitchenTable(1));
+    ASSERT_EQ(b.error, "");
+    eng::prefs().setInt("UNLOCK_JUICE_GLASSES_SODA_1", 1);
+    b.h.step();
+    ASSERT_TRUE(b.gm->juicer_Soda_Mangaer);
+    b.root->findDeep("SodaStation")->setActive(true);
+    b.gm->glassHolderManager->upgradeGlassHolders();
+    b.gm->juicer_Soda_Mangaer->upgradeItem();
+    auto& juicers = b.gm->juicer_Soda_Mangaer->juicerSoda;
+    ASSERT_EQ(juicers.size(), 3u);
+    EXPECT_TRUE(juicers[0]->isWorking);
+    EXPECT_TRUE(juicers[1]->isWorking);
+    EXPECT_FALSE(juicers[2]->isWorking);
+    b.h.run(8);
+    auto& slots = b.gm->glassHolderManager->sodaGlassHolders;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->itemOnPlace);
+    EXPECT_TRUE(slots[1]->itemOnPlace);
+    EXPECT_FALSE(slots[2]->itemOnPlace);
 }
 
 }  // namespace
