@@ -67,6 +67,7 @@ TEST_F(MenuLifecycle, TheBackgroundSavesTheEnergyClockAndTheReturnCountsTheTimeA
 }
 
 TEST_F(MenuLifecycle, TheMenuVideoPaysTenCoinsOnlyToTheMenu) {
+    AdsUtility::resetForTests();  // no video or listener left by another test
     LocalAdNetwork::Settings saved = LocalAdNetwork::settings();
     LocalAdNetwork::settings().videoSeconds = 1;
     AdsUtility::initializeMediation(true);
@@ -82,6 +83,7 @@ TEST_F(MenuLifecycle, TheMenuVideoPaysTenCoinsOnlyToTheMenu) {
     ui().RewardedVideoComplete();
     EXPECT_EQ(eco().SET_GET_TOTAL_COINS_OF_GAME(), before + 10);
     LocalAdNetwork::settings() = saved;
+    AdsUtility::resetForTests();
 }
 
 TEST_F(MenuLifecycle, AnOfferShownWhileTheMenuIsUpLightsTheMarkers) {
