@@ -29,6 +29,25 @@ void UiMAnager::resumeGame() {
     eng::tween::playAll();
 }
 
+void UiMAnager::start() {
+    eng::Ref<UiMAnager> self(this);
+    backgroundHandler_ = eng::Engine::get().addBackgroundHandler([self] {
+        if (self) self->pauseForBackground();
+    });
+}
+
+void UiMAnager::onDestroy() {
+    if (backgroundHandler_ && eng::Engine::exists()) eng::Engine::get().removeBackgroundHandler(backgroundHandler_);
+}
+
+void UiMAnager::pauseForBackground() {
+    if (isEscapedPressed || leaving_ || !pauseDialogue || !gameManager || gameManager->isGameCompleted) return;
+    isEscapedPressed = true;
+    if (gameManager->gamePlayUI) gameManager->gamePlayUI->setActive(false);
+    pauseGame();  // at once: nothing goes on while the player is away
+    openDialogAndPause(*pauseDialogue);
+}
+
 void UiMAnager::update() {
     if (load_) {
         if (fillLoadingImage) fillLoadingImage->fillAmount = load_->progress;

@@ -29,7 +29,12 @@ public:
     bool isEscapedPressed = false;
     bool isGamePaused() const { return isEscapedPressed; }
 
+    void start() override;
     void update() override;
+    void onDestroy() override;
+    // The app went to the background during a level: it pauses at once under the pause dialog,
+    // which the player closes on coming back.
+    void pauseForBackground();
 
     // Buttons.
     void clickOnPauseButton();
@@ -64,6 +69,7 @@ private:
     void openDialogAndPause(eng::GameObject& dialog);
     std::shared_ptr<eng::AsyncLoad> load_;
     bool leaving_ = false;
+    int backgroundHandler_ = 0;
 };
 
 // Picks the table art by restaurant: the second table from restaurant 2 on.

@@ -6,7 +6,8 @@
 
 void LocalizedText::awake() {
     if (!text) text = gameObject().getComponent<eng::Text>();
-    if (text) Defaltkey = text->text;
+    // A label that code pointed at a key before it first woke already shows that key's text.
+    if (text) Defaltkey = keyFromCode_ ? key : text->text;
     // Labels keep to their box in every language: the renderer shrinks a text that would not
     // fit, and the label wraps (best fit).
     if (text) text->wrap = true;
@@ -19,6 +20,10 @@ void LocalizedText::onEnable() {
 
 void LocalizedText::start() {
     isstartrun = true;
+    if (keyFromCode_) {
+        show(key);
+        return;
+    }
     if (text) key = text->text;
     auto* m = LocalizationManager::instance();
     if (m && m->isLoad)
@@ -47,6 +52,7 @@ void LocalizedText::updateText() {
     if (!text) text = gameObject().getComponent<eng::Text>();  // written into before it first woke
     if (!text) return;
     key = text->text;
+    keyFromCode_ = true;
     eng::debugLog("Tutorial Text update " + text->text + " " + gameObject().name);
     pattern.clear();  // a key written by code replaces any composed text
     show(key);

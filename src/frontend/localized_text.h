@@ -33,6 +33,7 @@ public:
 
 private:
     void show(const std::string& k);
+    bool keyFromCode_ = false;  // updateText() set `key`; the label no longer holds it
 };
 
 // A label localized only on request: whoever writes a key into it calls updateText().

@@ -19,6 +19,9 @@ void MainMenu::onEnable() { pickBackground(); }
 
 void MainMenu::start() {
     eng::tween::clearAll();
+    eng::tween::setCapacity(kTweenCapacity, kSequenceCapacity);
+    if (shop)
+        if (auto* s = shop->getComponent<Shop>()) s->checkForRemoveAdButton();
     const bool toMap = eng::prefs().getInt(GameConstants::shouldLevelScreenActive, 0) == 1;
     if (toMap) {
         if (levelSelection) levelSelection->setActive(true);
@@ -32,8 +35,6 @@ void MainMenu::start() {
         hooks::changeTrack(hooks::Music::MainMenu);
     }
     eng::prefs().setInt(GameConstants::shouldLevelScreenActive, 0);
-    if (shop)
-        if (auto* s = shop->getComponent<Shop>()) s->checkForRemoveAdButton();
 }
 
 void MainMenu::clickOnPlayButton() {

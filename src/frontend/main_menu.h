@@ -1,6 +1,7 @@
 #pragma once
 // The main screen of the menu scene: decides at scene start whether the main screen or the
 // level map shows first, opens the map from the play button, picks the background and music.
+#include <cstdint>
 #include <string>
 
 #include "platform/object.h"
@@ -15,6 +16,9 @@ public:
     std::string simpleBG = "menu_background";
     std::string christmasBG = "menu_background_winter";
     eng::Ref<eng::GameObject> shop;
+    // Room for the menu's and the levels' tweens at once.
+    static constexpr uint32_t kTweenCapacity = 10000;
+    static constexpr uint32_t kSequenceCapacity = 5000;
 
     void onEnable() override;
     void start() override;

@@ -47,6 +47,10 @@ void stopMusic() {
     if (auto* s = SoundManager::instance()) s->stopMusic();
 }
 
+void playMusic() {
+    if (auto* s = SoundManager::instance()) s->playMusic();
+}
+
 void stopEffects() {
     if (auto* s = SoundManager::instance()) s->soundAudioSource.stop();
 }

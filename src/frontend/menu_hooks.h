@@ -32,6 +32,7 @@ void play(Sfx sound, float volume = 1);
 enum class Music { MainMenu, LevelSelection };
 void changeTrack(Music music);
 void stopMusic();
+void playMusic();
 void stopEffects();
 
 // Ads by placement number: 1 main menu, 4 success, 5 failure, 8 gameplay, 12 app exit.

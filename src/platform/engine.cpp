@@ -419,10 +419,30 @@ void Engine::step(double dt) {
 }
 
 void Engine::enterBackground() {
+    // Minimised and unfocused come together: save once.
+    if (inBackground_) return;
+    inBackground_ = true;
     // A handler may add or remove handlers: walk a copy.
     auto handlers = backgroundHandlers_;
     for (auto& [id, fn] : handlers)
         if (fn) fn();
+}
+
+void Engine::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    auto handlers = foregroundHandlers_;
+    for (auto& [id, fn] : handlers)
+        if (fn) fn();
+}
+
+int Engine::addForegroundHandler(std::function<void()> handler) {
+    foregroundHandlers_.emplace_back(nextBackgroundHandler_, std::move(handler));
+    return nextBackgroundHandler_++;
+}
+
+void Engine::removeForegroundHandler(int id) {
+    std::erase_if(foregroundHandlers_, [id](auto& h) { return h.first == id; });
 }
 
 int Engine::addBackgroundHandler(std::function<void()> handler) {

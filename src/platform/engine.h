@@ -171,11 +171,17 @@ public:
     // The window loop for `seconds` of wall time (or until quit).
     void runFor(double seconds);
     void quit() { quit_ = true; }
-    // The game goes to the background (minimised, or the phone's home key): whatever is
-    // kept only in memory is written now. Handlers run in the order they were added.
+    // The game goes to the background (minimised, the window lost focus, or the phone's home
+    // key): whatever is kept only in memory is written now. Handlers run in the order they
+    // were added, once until the game comes back.
     void enterBackground();
     int addBackgroundHandler(std::function<void()> handler);
     void removeBackgroundHandler(int id);
+    // The game is in front again (restored, focused, or back on the phone's screen).
+    void enterForeground();
+    int addForegroundHandler(std::function<void()> handler);
+    void removeForegroundHandler(int id);
+    bool inBackground() const { return inBackground_; }
     // Draws the next frame even when not every frame is drawn (a screenshot is coming).
     void requestDraw() { drawRequested_ = true; }
     // Delivers a tap straight to an object (as a press and release on it), bubbling to the
@@ -233,8 +239,9 @@ private:
     Stats stats_;
     std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
     uint64_t measuredLoad_ = 0;  // the scene load whose first frame was timed last
-    std::vector<std::pair<int, std::function<void()>>> backgroundHandlers_;
+    std::vector<std::pair<int, std::function<void()>>> backgroundHandlers_, foregroundHandlers_;
     int nextBackgroundHandler_ = 1;
+    bool inBackground_ = false;
 };
 
 // Short ways in for game code.

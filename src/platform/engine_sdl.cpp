@@ -15,12 +15,19 @@ void Engine::pollWindowEvents() {
         switch (ev.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+            case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESTORED: renderer->invalidate(); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer->invalidate(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        renderer->invalidate();
+                        enterForeground();
+                        break;
+                    // On the desktop a minimised or unfocused window is the background.
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
                     default: break;
                 }
                 break;

@@ -489,6 +489,14 @@ void TweenManager::clear() {
     compact();
 }
 
+void TweenManager::reserve(uint32_t tweens, uint32_t sequences) {
+    // New slots go to the back of the free lists, so the ones in use now are handed out first.
+    for (uint32_t i = static_cast<uint32_t>(tweens_.size()); i < tweens; ++i) freeTweens_.insert(freeTweens_.begin(), i);
+    for (uint32_t i = static_cast<uint32_t>(seqs_.size()); i < sequences; ++i) freeSeqs_.insert(freeSeqs_.begin(), i);
+    if (tweens > tweens_.size()) tweens_.resize(tweens);
+    if (sequences > seqs_.size()) seqs_.resize(sequences);
+}
+
 int TweenManager::activeTweens() const {
     int n = 0;
     for (uint32_t i : live_)
@@ -569,6 +577,17 @@ bool isTweening(const Object& target) {
 int activeCount() {
     auto* m = mgr();
     return m ? m->activeTweens() : 0;
+}
+void setCapacity(uint32_t tweens, uint32_t sequences) {
+    if (auto* m = mgr()) m->reserve(tweens, sequences);
+}
+uint32_t tweenCapacity() {
+    auto* m = mgr();
+    return m ? m->tweenCapacity() : 0;
+}
+uint32_t sequenceCapacity() {
+    auto* m = mgr();
+    return m ? m->sequenceCapacity() : 0;
 }
 }  // namespace tween
 

@@ -84,6 +84,11 @@ void setDefaultIgnoreTimeScale(bool ignore);
 bool defaultIgnoreTimeScale();
 bool isTweening(const Object& target);
 int activeCount();
+// Makes room for at least this many tweens and sequences at once (pools only grow, so handles
+// already given out stay valid); what the pools hold now.
+void setCapacity(uint32_t tweens, uint32_t sequences);
+uint32_t tweenCapacity();
+uint32_t sequenceCapacity();
 }  // namespace tween
 
 namespace detail {
@@ -148,6 +153,9 @@ public:
     void clear();
     bool defaultIgnoreTimeScale = false;
     int activeTweens() const;
+    void reserve(uint32_t tweens, uint32_t sequences);
+    uint32_t tweenCapacity() const { return static_cast<uint32_t>(tweens_.size()); }
+    uint32_t sequenceCapacity() const { return static_cast<uint32_t>(seqs_.size()); }
 
 private:
     // Advances one tween by dt; returns true when it finished.

@@ -9,6 +9,7 @@
 #include "core/sound_manager.h"
 #include "core/ui_manager.h"
 #include "frontend/daily_task_manager.h"
+#include "frontend/localization_manager.h"
 #include "frontend/offer_pack_manager.h"
 #include "platform/log.h"
 #include "progression/achievement_manager.h"
@@ -71,8 +72,9 @@ int GameComplete::videoReward(int coins) {
 }
 
 std::string GameComplete::videoLabel(int coins, bool blankBeforeCoins) {
-    if (coins <= 500) return "2x Coins";
-    return std::to_string(ItemsEconomy::coinsForWatchVideo(coins)) + (blankBeforeCoins ? " Coins" : "Coins");
+    if (coins <= 500) return LocalizationManager::lookup("2x Coins");
+    return std::to_string(ItemsEconomy::coinsForWatchVideo(coins)) + (blankBeforeCoins ? " " : "") +
+           LocalizationManager::lookup("Coins");
 }
 
 std::string GameComplete::levelLine() const {
@@ -206,7 +208,7 @@ void GameComplete::levelFailed() {
         s->levelFailSound(1);
     }
     if (gm) {
-        setText(levelText[1], "Level " + levelLine());
+        setText(levelText[1], LocalizationManager::lookup("Level") + " " + levelLine());
         if (gm->currentTask >= 0 && gm->currentTask < static_cast<int>(targetImageSprite.size()) &&
             targetImageOnLevelFail)
             targetImageOnLevelFail->sprite = targetImageSprite[static_cast<size_t>(gm->currentTask)];
@@ -249,8 +251,8 @@ void GameComplete::levelOver() {
         s->levelFailSound(1);
     }
     if (gm) {
-        setText(levelText[1], "Level " + levelLine());
-        setText(levelTextForLevelOver, "Level " + levelLine());
+        setText(levelText[1], LocalizationManager::lookup("Level") + " " + levelLine());
+        setText(levelTextForLevelOver, LocalizationManager::lookup("Level") + " " + levelLine());
         const int progress[] = {gm->currentCoins, gm->serveDishes, gm->thumbsUp};
         if (gm->currentTask >= 0 && gm->currentTask <= 2)
             setText(targetCoinsTextForLevelover, std::to_string(progress[gm->currentTask]));
@@ -379,7 +381,7 @@ void GameComplete::RewardedVideoComplete() {
         if (t && t->gameObject().parent()) t->gameObject().parent()->setActive(false);
     if (watchVideoTextForLevelOver && watchVideoTextForLevelOver->gameObject().parent())
         watchVideoTextForLevelOver->gameObject().parent()->setActive(false);
-    for (auto& t : videoRewardTexts) setText(t, "+" + std::to_string(reward) + " coins");
+    for (auto& t : videoRewardTexts) setText(t, "+" + std::to_string(reward) + " " + LocalizationManager::lookup("coins"));
 }
 
 eng::Routine GameComplete::countRewardOfWatchVideo(int reward) {

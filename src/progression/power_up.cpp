@@ -154,7 +154,7 @@ void AutoServeCustomerBoost::clickOnPowerUp() {
     sfx(&SoundManager::popDownSound);
     const int have = stock();
     if (!isUnlocked) {
-        if (infoText) infoText->text = "Unlocks at Level 18";
+        setLocalized(infoText, "Unlocks at Level 18");
         showInformation();
     } else if (have <= 0 && isActive) {
         // Already serving by itself: nothing to sell.

@@ -20,6 +20,10 @@ int stored(std::string_view key, int def = 0) { return eng::prefs().getInt(key, 
 void setSprite(const eng::Ref<eng::Image>& img, const std::string& sprite) {
     if (img) img->sprite = sprite;
 }
+void fillIn(std::string& text, std::string_view mark, int value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), std::to_string(value));
+}
 // Remote key prices are outside input: keep them to a sane gem range.
 constexpr int kMaxKeyPrice = 100000;
 }  // namespace
@@ -55,18 +59,29 @@ void LevelManager::commonDataOfTargetScreen() {
         }
     }
 
+    const char* sentence = nullptr;  // the statement's key, without and with a time limit
+    const char* timedSentence = nullptr;
+    int targetNumber = 0;
     auto setTarget = [&](int n, const char* verb, const char* noun, size_t icon) {
         targetTextForNotification = std::string(verb) + std::to_string(n) + noun;
+        targetNumber = n;
         setSprite(targetImage, targetedIcons[icon]);
         if (targetText) targetText->text = std::to_string(n);
         if (targetImage) targetImage->setNativeSize();
     };
-    if (targetLCoins > 0)
+    if (targetLCoins > 0) {
         setTarget(targetLCoins, "Earn ", " coins", 0);
-    else if (targetLDishes > 0)
+        sentence = "Earn {n} coins.";
+        timedSentence = "Earn {n} coins in {t} seconds, ";
+    } else if (targetLDishes > 0) {
         setTarget(targetLDishes, "Serve ", " dishes", 1);
-    else if (targetLThumbsUp > 0)
+        sentence = "Serve {n} dishes.";
+        timedSentence = "Serve {n} dishes in {t} seconds, ";
+    } else if (targetLThumbsUp > 0) {
         setTarget(targetLThumbsUp, "Get ", " thumbs up", 2);
+        sentence = "Get {n} thumbs up.";
+        timedSentence = "Get {n} thumbs up in {t} seconds, ";
+    }
 
     const std::string rule =
         sideTargetNumber >= 0 && sideTargetNumber < static_cast<int>(GC::sideTargetText.size())
@@ -101,7 +116,18 @@ void LevelManager::commonDataOfTargetScreen() {
         }
     }
 
-    if (notificationText) notificationText->text = targetTextForNotification + timerTextForNotification;
+    if (notificationText) {
+        // Shown in the player's language: the target as one sentence (word order differs between
+        // languages), then the side rule.
+        std::string shown = targetTextForNotification + timerTextForNotification;
+        if (sentence) {
+            shown = LocalizationManager::lookup(targetLTime > 0 ? timedSentence : sentence);
+            fillIn(shown, "{n}", targetNumber);
+            fillIn(shown, "{t}", targetLTime);
+            if (!rule.empty()) shown += LocalizationManager::lookup(rule);
+        }
+        notificationText->text = shown;
+    }
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
 }

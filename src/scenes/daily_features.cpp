@@ -9,6 +9,7 @@
 #include "frontend/dialog_anim.h"
 #include "frontend/game_subscription_handler.h"
 #include "frontend/localization_manager.h"
+#include "frontend/localized_text.h"
 #include "frontend/main_menu_ui.h"
 #include "frontend/menu_hooks.h"
 #include "frontend/spin_wheel.h"
@@ -49,7 +50,9 @@ GameObject& sprite(GameObject& parent, std::string name, std::string spriteName,
 eng::Text& words(GameObject& parent, std::string name, std::string_view key, Vec2 pos, Vec2 size, float fontSize,
                  eng::Color color = kInk, bool literal = false) {
     auto& o = node(parent, std::move(name), pos, size);
-    auto& t = o.addComponent<eng::Text>(literal ? std::string(key) : LocalizationManager::lookup(key), fontSize);
+    // A key stays in the label until it first shows, and is shown anew after a language change.
+    auto& t = o.addComponent<eng::Text>(std::string(key), fontSize);
+    if (!literal && !key.empty()) o.addComponent<LocalizedText>().text = &t;
     t.color = color;
     if (color == kWhite) {
         t.outlineWidth = 2;

@@ -99,7 +99,8 @@ GameObject& button(GameObject& parent, const std::string& name, Vec2 pos, Vec2 s
     auto& b = node(parent, name, pos, size);
     image(b, sprite, true);
     b.addComponent<eng::Button>(std::move(handler));
-    if (!caption.empty()) label(node(b, "Label", {0, 0}, size), caption, 26);
+    // Captions are localization keys, shown in the player's language.
+    if (!caption.empty()) label(node(b, "Label", {0, 0}, size), caption, 26).gameObject().addComponent<LocalizedText>();
     return b;
 }
 
@@ -114,6 +115,14 @@ GameObject& dialogPanel(GameObject& overlay, const std::string& name, Vec2 size)
 Text& panelText(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize) {
     auto& t = label(node(panel, name, pos, size), text, fontSize, kInk, false);
     t.wrap = true;
+    return t;
+}
+
+// A panel's fixed text: its localization key, shown in the player's language.
+Text& panelWords(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+                 float fontSize) {
+    auto& t = panelText(panel, name, pos, size, key, fontSize);
+    t.gameObject().addComponent<LocalizedText>();
     return t;
 }
 
@@ -394,7 +403,7 @@ void buildHud(GameObject& hud, Built& b) {
 
     // Bonus level: its header and the two rows of strikes.
     auto& header = node(hud, "BonusHeader", {eng::kDesignWidth / 2, 86}, {260, 36});
-    label(header, "BONUS LEVEL", 28, kGold);
+    label(header, "BONUS LEVEL", 28, kGold).gameObject().addComponent<LocalizedText>();
     header.setActive(false);
     gm.bonusLevelHeader = &header;
     auto& angryRow = node(hud, "AngryStrikes", {90, 92}, {130, 40});
@@ -422,7 +431,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     // Pause and leave-level dialogs share one overlay.
     auto& pauseOverlay = overlay(root, "PauseOverlay");
     auto& pause = dialogPanel(pauseOverlay, "PauseDialogue", {700, 440});
-    panelText(pause, "Title", {0, -176}, {400, 50}, "Paused", 40);
+    panelWords(pause, "Title", {0, -176}, {400, 50}, "Paused", 40);
     // The boosts can be armed here too; they start working when play goes on.
     BoostsManager& boosts = buildBoostRow(pause, {0, -60});
     boosts.gameManager = &gm;
@@ -436,8 +445,8 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     ui.pauseDialogue = &pause;
 
     auto& leave = dialogPanel(pauseOverlay, "EnergyDialogue", {480, 320});
-    panelText(leave, "Title", {0, -106}, {440, 50}, "Leave the level?", 36);
-    panelText(leave, "Text", {0, -36}, {420, 70}, "Leaving costs 1 energy.", 26);
+    panelWords(leave, "Title", {0, -106}, {440, 50}, "Leave the level?", 36);
+    panelWords(leave, "Text", {0, -36}, {420, 70}, "Leaving costs 1 energy.", 26);
     image(node(leave, "Energy", {0, 26}, {44, 44}), "energy");
     Ref<GameObject> leaveRef(&leave);
     button(leave, "Yes", {-110, 104}, {190, 64}, "button_red", "Leave", [uiRef] {
@@ -503,7 +512,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     as.priceText = &asPriceText;
     as.dialogueInformationPart = &asPrice;
     auto& asMore = node(asBuy, "MoreGems", {0, 56}, {440, 40});
-    panelText(asMore, "Caption", {-40, 0}, {300, 40}, "Gems missing:", 26).color = Color::rgb(200, 40, 30);
+    panelWords(asMore, "Caption", {-40, 0}, {300, 40}, "Gems missing:", 26).color = Color::rgb(200, 40, 30);
     auto& asMissing = panelText(asMore, "Value", {140, 0}, {80, 40}, "", 28);
     asMissing.color = Color::rgb(200, 40, 30);
     as.textOfInformation = &asMissing;
@@ -524,7 +533,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     as.buyDialogue = &asBuy;
     auto& asLocked = dialogPanel(asOverlay, "AutoServeInfoDialogue", {480, 260});
     panelText(asLocked, "Title", {0, -80}, {420, 50}, "Auto serve", 36).gameObject().addComponent<LocalizedText>();
-    as.infoText = &panelText(asLocked, "Text", {0, 10}, {420, 80}, "Unlocks at Level 18", 30);
+    as.infoText = &panelWords(asLocked, "Text", {0, 10}, {420, 80}, "Unlocks at Level 18", 30);
     Ref<GameObject> asLockedRef(&asLocked);
     button(asLocked, "Cross", {210, -100}, {56, 56}, "cross", "", [asRef, asLockedRef] {
         if (asRef && asLockedRef) asRef->clickOnCrossButtonOfDialogue(*asLockedRef);
@@ -535,7 +544,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
     // Rate dialog.
     auto& rateOverlay = overlay(root, "RateOverlay");
     auto& rate = dialogPanel(rateOverlay, "RateDialogue", {520, 340});
-    panelText(rate, "Title", {0, -110}, {480, 60}, "Enjoying Six Kitchens?", 34);
+    panelWords(rate, "Title", {0, -110}, {480, 60}, "Enjoying Six Kitchens?", 34);
     button(rate, "Like", {-120, 0}, {200, 64}, "button_green", "Yes!", [gmRef] {
         if (gmRef) gmRef->clickOnLikeButton();
     });
@@ -668,7 +677,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // Loading overlay.
     auto& loading = overlay(root, "Loading");
-    label(node(loading, "Text", {0, -30}, {400, 60}), "Loading...", 40);
+    label(node(loading, "Text", {0, -30}, {400, 60}), "Loading...", 40).gameObject().addComponent<LocalizedText>();
     image(node(loading, "BarBack", {0, 40}, {420, 30}), "bar_back");
     auto& loadFill = image(node(loading, "Bar", {0, 40}, {412, 22}), "bar_fill");
     loadFill.fillMethod = eng::FillMethod::Horizontal;

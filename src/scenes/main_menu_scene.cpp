@@ -162,6 +162,12 @@ void buildMainScreen(eng::Scene& scene, Refs& r) {
     MainMenu* menu = r.menu;
     button(screen, "PlayButton", {0, 210}, {320, 100}, "button_green",
            call(*menu, [](MainMenu& m) { m.clickOnPlayButton(); }), "Play", 48);
+    // Coins for a watched video.
+    auto& video = button(screen, "FreeCoinsButton", {-330, 210}, {200, 80}, "button",
+                         call(*r.ui, [](MainMenuUI& u) { u.clickOnGetFreeCoins(); }));
+    picture(video, "Icon", "ad_video", {-60, 0}, {48, 48});
+    value(node(video, "Amount", {14, 0}, {76, 50}), "+" + std::to_string(MainMenuUI::kVideoCoins), 30);
+    picture(video, "Coin", "coin", {68, 0}, {36, 36});
     auto& version = node(screen, "Version", {560, 330}, {200, 40});
     value(version, "V:", 22, kInk, 0);
 }
@@ -290,7 +296,8 @@ void buildLevelMap(eng::Scene& scene, Refs& r) {
         }));
     }
     MainMenuUI* ui = r.ui;
-    button(mapRoot, "HomeButton", {-580, -300}, {80, 80}, "home", call(*ui, [](MainMenuUI& u) { u.clickOnHomeButton(); }));
+    // Below the top bar, whose shop button would otherwise cover it.
+    button(mapRoot, "HomeButton", {-580, -232}, {80, 80}, "home", call(*ui, [](MainMenuUI& u) { u.clickOnHomeButton(); }));
     auto& bonus = button(mapRoot, "BonusButton", {560, -240}, {96, 96}, "gift",
                          call(map, [](LevelManager& m) { m.BonusLevelClicked(); }));
     label(bonus, "Caption", "Bonus", {0, 56}, {140, 34}, 24, kWhite).getComponent<eng::Text>()->outlineWidth = 2;
@@ -814,10 +821,10 @@ void buildExitDialog(GameObject& popups, Refs& r) {
     label(dlg, "Heading", "Exit", {0, -100}, {400, 60}, 44);
     label(dlg, "Text", "Are_you_sure", {0, -10}, {480, 60}, 30);
     MainMenuUI& ui = *r.ui;
-    button(dlg, "YesButton", {-120, 90}, {200, 76}, "button_red", call(ui, [](MainMenuUI& u) { u.clickOnExitYes(); }),
+    button(dlg, "YesButton", {-120, 90}, {200, 76}, "button_red", call(ui, [](MainMenuUI& u) { u.clickOnQuitButton(); }),
            "Yes", 32);
     button(dlg, "PlayOnButton", {120, 90}, {200, 76}, "button_green",
-           call(ui, [](MainMenuUI& u) { u.clickOnExitPlayOn(); }), "Play", 32);
+           call(ui, [](MainMenuUI& u) { u.clickOnPlayOn(); }), "Play", 32);
     ui.exitDialogue = &dlg;
 }
 
@@ -880,6 +887,7 @@ void buildMainMenu(eng::Scene& scene) {
     buildDailyFeatures(scene, {&r.menu->gameObject(), &popups, r.map->shopDialog.get()});
     buildConsentScreen(scene, *r.ui, *r.menu);
     buildLanguageScreen(scene, *r.ui);
+    buildSettings(scene, *r.ui);
     buildLoading(scene, r);
     // The daily reminder, due a day after the player last saw the menu.
     auto& reminder = scene.createRoot("DailyNotification").addComponent<DailyNotification>();

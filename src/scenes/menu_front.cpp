@@ -74,3 +74,116 @@ void buildLanguageScreen(eng::Scene& scene, MainMenuUI& ui) {
     }
     ui.Objectsforchqange = {ui.mainMenuScreen, scene.find("TopBar"), ui.consentDialogue, &root};
 }
+
+namespace {
+
+GameObject& roundButton(GameObject& parent, std::string name, Vec2 pos, std::string icon, std::function<void()> fn) {
+    auto& b = button(parent, std::move(name), pos, {88, 88}, "round_button", std::move(fn));
+    if (!icon.empty()) picture(b, "Icon", std::move(icon), {}, {56, 56});
+    return b;
+}
+
+// A switch with an "on" and an "off" look, one of them shown.
+GameObject& switchButton(GameObject& parent, std::string name, Vec2 pos, std::string onIcon, std::string offIcon,
+                         std::function<void()> fn, std::vector<eng::Ref<GameObject>>& looks) {
+    auto& b = roundButton(parent, std::move(name), pos, {}, std::move(fn));
+    auto& on = picture(b, "On", std::move(onIcon), {}, {56, 56});
+    auto& off = picture(b, "Off", std::move(offIcon), {}, {56, 56});
+    off.setActive(false);
+    looks = {&on, &off};
+    return b;
+}
+
+GameObject& wideButton(GameObject& dlg, std::string name, Vec2 pos, std::string icon, std::string_view key,
+                       std::function<void()> fn) {
+    auto& b = button(dlg, std::move(name), pos, {400, 76}, "button", std::move(fn));
+    picture(b, "Icon", std::move(icon), {-160, 0}, {48, 48});
+    auto& l = label(b, "Label", key, {30, 0}, {300, 64}, 30, kWhite);
+    auto* t = l.getComponent<eng::Text>();
+    t->outlineWidth = 2;
+    t->outline = eng::Color::rgb(90, 50, 10);
+    t->bold = true;
+    return b;
+}
+
+}  // namespace
+
+void buildSettings(eng::Scene& scene, MainMenuUI& ui) {
+    GameObject& screen = *ui.mainMenuScreen;
+    auto* popups = scene.find("Popups");
+    if (!popups) return;
+
+    // The settings dialog: language, privacy and the links.
+    auto& sov = overlay(*popups, "SettingsOverlay");
+    auto& dlg = panel(sov, "SettingsDialog", {620, 560});
+    ui.settingDialogue = &dlg;
+    label(dlg, "Heading", "Settings", {0, -230}, {440, 60}, 42);
+    eng::Ref<GameObject> dlgRef(&dlg);
+    auto closeThen = [&ui, dlgRef](std::function<void(MainMenuUI&)> fn) {
+        return call(ui, [dlgRef, fn](MainMenuUI& u) {
+            if (dlgRef) u.clickOnCrossOfDialogues(*dlgRef);
+            fn(u);
+        });
+    };
+    wideButton(dlg, "LanguageButton", {0, -140}, "globe", "Language",
+               closeThen([](MainMenuUI& u) { u.btnChangeLanguage(); }));
+    wideButton(dlg, "PrivacyButton", {0, -52}, "privacy", "Privacy_Policy",
+               closeThen([](MainMenuUI& u) { u.clickOnPrivacyButton(); }));
+    wideButton(dlg, "RateButton", {0, 36}, "star_rate", "Rate_Us", call(ui, [](MainMenuUI& u) {
+                   u.clickOnLinkButtons(std::string(MainMenuUI::kStoreAddress));
+               }));
+    wideButton(dlg, "MailButton", {0, 124}, "mail", "Contact_Us", call(ui, [](MainMenuUI& u) {
+                   u.clickOnLinkButtons(std::string(MainMenuUI::kContactAddress));
+               }));
+    wideButton(dlg, "MoreGamesButton", {0, 212}, "more_games", "More_Games",
+               call(ui, [](MainMenuUI& u) { u.clickOnMoreApp(); }));
+    closeCross(dlg, call(ui, [dlgRef](MainMenuUI& u) {
+                   if (dlgRef) u.clickOnCrossOfDialogues(*dlgRef);
+               }));
+
+    // The games-service dialog.
+    auto& gov = overlay(*popups, "GamesOverlay");
+    auto& games = panel(gov, "GamesDialog", {620, 560});
+    ui.gamecenterDialogue = &games;
+    label(games, "Heading", "Games", {0, -230}, {440, 60}, 42);
+    wideButton(games, "AchievementsButton", {0, -140}, "trophy", "Achivements",
+               call(ui, [](MainMenuUI& u) { u.clickOnShowGameAchievements(); }));
+    wideButton(games, "CoinsBoardButton", {0, -52}, "leaderboard", "Coins_Leaderboard",
+               call(ui, [](MainMenuUI& u) { u.clickOnShowLeaderBoadCoins(); }));
+    wideButton(games, "GemsBoardButton", {0, 36}, "leaderboard", "Gems_Leaderboard",
+               call(ui, [](MainMenuUI& u) { u.clickOnShowLeaderBoadGems(); }));
+    // One of the two shows, by whether the player is signed in.
+    wideButton(games, "SignInButton", {0, 150}, "more_games", "Sign_In",
+               call(ui, [](MainMenuUI& u) { u.signInGameCenter(); }));
+    wideButton(games, "SignOutButton", {0, 150}, "sign_out", "Sign_Out",
+               call(ui, [](MainMenuUI& u) { u.signOutGameCenter(); }));
+    closeCross(games, call(ui, [](MainMenuUI& u) { u.closeGameCenterDialogue(); }));
+
+    // The achievements panel: the daily challenges page, on its dimmed backdrop.
+    if (auto* tasks = popups->find("DailyTasksDialogOverlay")) {
+        ui.achievementsParentDialogue = tasks;
+        ui.achievementDialogue = tasks->find("DailyTasksDialog");
+    }
+    if (auto* profile = popups->find("ProfileOverlay")) ui.statsDialogue = profile->find("ProfileDialog");
+
+    // The fan: a gear whose buttons spread out above and beside it.
+    const Vec2 gearAt{570, 250};
+    auto& fan = node(screen, "SettingsButtons", gearAt, {88, 88});
+    ui.settingsButtons = &fan;
+    auto& places = node(screen, "SettingsPlaces", {}, {});
+    const Vec2 spots[] = {{570, 150}, {570, 55}, {470, 250}, {370, 250}, {270, 250}};
+    for (size_t i = 0; i < std::size(spots); ++i)
+        ui.buttonsPosition.emplace_back(&node(places, "Place" + std::to_string(i), spots[i], {}));
+    switchButton(fan, "SoundButton", {}, "sound_on", "sound_off", call(ui, [](MainMenuUI& u) { u.clickOnToggleSound(); }),
+                 ui.soundOnOf);
+    switchButton(fan, "MusicButton", {}, "music", "music_off", call(ui, [](MainMenuUI& u) { u.clickOnToggleMusic(); }),
+                 ui.musicOnOf);
+    roundButton(fan, "GamesButton", {}, "leaderboard", call(ui, [](MainMenuUI& u) { u.clinkOnGameCenter(); }));
+    roundButton(fan, "AchievementsButton", {}, "trophy", call(ui, [](MainMenuUI& u) { u.clickOnShowAchievments(); }));
+    eng::Ref<GameObject> settingsRef(&dlg);
+    roundButton(fan, "SettingsDialogButton", {}, "settings_more", call(ui, [settingsRef](MainMenuUI& u) {
+                    if (settingsRef) u.clickOnAboutUsOrShop(*settingsRef);
+                }));
+    for (size_t i = 0; i < fan.childCount(); ++i) fan.child(i)->setActive(false);
+    roundButton(screen, "SettingsButton", gearAt, "settings", call(ui, [](MainMenuUI& u) { u.clickOnSettingsButton(); }));
+}

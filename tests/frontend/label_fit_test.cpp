@@ -1,5 +1,5 @@
-// Every label of the menu and gameplay scenes, in every language, fits its box: the renderer
-// may shrink a text, but never below a readable size, and never lets it spill out.
+// Every label of the menu and gameplay scenes, in every language, has its text and fits its box:
+// the renderer may shrink a text, but never below a readable size, and never lets it spill out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +41,10 @@ std::vector<Overflow> overflows(eng::TextRenderer& tr) {
             // A label never shown yet still holds its key.
             const std::string& key = loc->Defaltkey.empty() ? t->text : loc->Defaltkey;
             shown = loc->pattern.empty() ? LM::lookup(key) : LocalizedText::compose(loc->pattern);
+        }
+        if (shown.find(LM::kMissingText) != std::string::npos) {
+            out.push_back({path(g), shown + " (a key with no text)"});
+            continue;
         }
         if (shown.empty() || g.size.x <= 0 || g.size.y <= 0) continue;
         eng::TextStyle st;

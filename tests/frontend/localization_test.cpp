@@ -155,4 +155,24 @@ TEST_F(LocalizationTest, AKeyNotInTheTableShowsTheMissingText) {
     EXPECT_EQ(textOf("MainScreen/Tagline"), "Localized text not found");
 }
 
+// The tutorial's hint bar: hidden at first, code writes a key into it and asks for its text,
+// then shows it. Waking up must not take the shown text for the key.
+TEST_F(LocalizationTest, ALabelGivenAKeyBeforeItFirstShowsKeepsThatKey) {
+    eng::prefs().setString(GC::isSeletedLanguage, "localizedText_russia.json");
+    openMenu();
+    auto& bar = obj("MainScreen").addChild("HintBar");
+    bar.setActive(false);
+    auto& t = bar.addComponent<eng::Text>("Play", 24);
+    auto& loc = bar.addComponent<LocalizedText>();
+    t.text = "Tap Here";
+    loc.updateText();
+    bar.setActive(true);
+    h.step(2);
+    EXPECT_EQ(t.text, manager().GetLocalizedValue("Tap Here"));
+    EXPECT_NE(t.text, LM::kMissingText);
+    ui().btnChangeLanguage();
+    ui().SetLanguge("localizedText_korean.json");
+    EXPECT_EQ(t.text, manager().GetLocalizedValue("Tap Here"));
+}
+
 }  // namespace

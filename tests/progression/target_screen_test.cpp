@@ -51,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 using TargetScreenTest = MenuFixture;
 
+// Other languages order the words their own way: the target and its time are one sentence.
+TEST_F(TargetScreenTest, TheStatementIsInThePlayersLanguage) {
+    eng::prefs().setString(GC::isSeletedLanguage, "localizedText_russia.json");
+    openMenu();
+    auto& e = eco();
+    e.initializeData(5, 1);
+    e.targetCoins = 150;
+    e.targetDishes = e.targetThumbsUp = 0;
+    e.targetTime = 90;
+    e.sideTarget = 1;
+    map().showTargetScreen();
+    EXPECT_EQ(map().notificationText->text, "Заработайте 150 монет за 90 секунд. Ничего не должно подгореть!");
+    e.targetTime = 0;
+    e.sideTarget = 0;
+    map().showTargetScreen();
+    EXPECT_EQ(map().notificationText->text, "Заработайте 150 монет. ");
+}
+
 TEST_F(TargetScreenTest, StarsBarAndLabelFollowTheJob) {
     openMenu();
     struct Case {
