@@ -349,6 +349,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
         RendererOptions ro;
         ro.window = !options.headless;
         ro.assetsDir = files::assetsDir();
+        ro.catalogue = &visuals;
         renderer = createSdlRenderer(ro);
     }
     if (!renderer) renderer = std::make_unique<NullRenderer>();

@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class VisualCatalogue;
+
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -82,6 +84,9 @@ struct RendererOptions {
     int width = 1280, height = 720;
     std::string title = "Six Kitchens";
     std::string assetsDir;
+    // The catalogue to draw from, kept by the caller (the engine's own, parsed once); when
+    // unset the renderer loads one from assetsDir.
+    VisualCatalogue* catalogue = nullptr;
     std::string fontsDir = "/usr/share/fonts";  // where the text fonts are looked up
     bool vsync = true;                           // window mode only
 };
@@ -95,8 +100,7 @@ Letterbox computeLetterbox(float outputWidth, float outputHeight);
 Vec2 letterboxToDesign(const Letterbox& box, Vec2 outputPos);
 Vec2 designToLetterbox(const Letterbox& box, Vec2 designPos);
 
-class VisualCatalogue;
-// The catalogue an SDL renderer draws from (loaded from options.assetsDir); nullptr for
+// The catalogue an SDL renderer draws from (options.catalogue, or its own); nullptr for
 // any other renderer.
 VisualCatalogue* rendererCatalogue(Renderer& renderer);
 

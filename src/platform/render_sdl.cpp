@@ -164,7 +164,10 @@ bool SdlRenderer::start() {
         if (m > 0) maxTexture_ = std::min(m, maxTexture_);
     }
     text_ = std::make_unique<TextRenderer>(options_.fontsDir);
-    if (!options_.assetsDir.empty()) catalogue_.loadFolder(options_.assetsDir);
+    if (options_.catalogue)
+        catalogue_ = options_.catalogue;
+    else if (!options_.assetsDir.empty())
+        ownCatalogue_.loadFolder(options_.assetsDir);
     updateOutputSize();
     return true;
 }
@@ -299,9 +302,9 @@ void SdlRenderer::popClipNow() {
 }
 
 void SdlRenderer::checkCatalogue() {
-    if (catalogue_.revision() != catalogueRevision_) {
+    if (catalogue_->revision() != catalogueRevision_) {
         sprites_.clear();
-        catalogueRevision_ = catalogue_.revision();
+        catalogueRevision_ = catalogue_->revision();
     }
 }
 
@@ -398,7 +401,7 @@ void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
         d.shape = "rect";
         return d;
     }();
-    const SpriteDef* def = cmd.sprite.empty() ? &kBlank : catalogue_.find(cmd.sprite);
+    const SpriteDef* def = cmd.sprite.empty() ? &kBlank : catalogue_->find(cmd.sprite);
     if (!def) {
         drawMissing(cmd, r);
         return;

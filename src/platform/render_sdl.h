@@ -46,7 +46,7 @@ public:
     // Whether the window is drawn by SDL's software renderer.
     bool softwareWindow() const { return softwareWindow_; }
 
-    VisualCatalogue& catalogue() { return catalogue_; }
+    VisualCatalogue& catalogue() { return *catalogue_; }
     TextRenderer& text() { return *text_; }
     SDL_Window* window() const { return window_; }
 
@@ -116,7 +116,8 @@ private:
     bool clipEmpty_ = false;
     std::string banner_;
 
-    VisualCatalogue catalogue_;
+    VisualCatalogue ownCatalogue_;
+    VisualCatalogue* catalogue_ = &ownCatalogue_;
     uint64_t catalogueRevision_ = 0;
     std::unique_ptr<TextRenderer> text_;
     LruCache<CachedTexture> sprites_{512, size_t(192) << 20};

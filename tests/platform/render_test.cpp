@@ -335,6 +335,30 @@ TEST_F(RenderTest, ChangedCatalogueEntriesAreDrawnAnew) {
     EXPECT_TRUE(near(after->at(150, 150), {0, 0, 255}));
 }
 
+// The engine hands its own catalogue over, so the visuals are parsed once; entries added
+// to it later are drawn, and the assets folder is not read a second time.
+TEST_F(RenderTest, DrawsFromTheCatalogueItIsGiven) {
+    VisualCatalogue shared;
+    shared.loadJson(R"({"sprites": {"given": {"shape": "rect", "color": "#0000ff"}}})", "shared");
+    RendererOptions opt;
+    opt.window = false;
+    opt.assetsDir = dir_->string();
+    opt.catalogue = &shared;
+    auto own = SdlRenderer::create(opt);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(rendererCatalogue(*own), &shared);
+    EXPECT_FALSE(own->catalogue().has("red")) << "the folder was not parsed again";
+    shared.loadJson(R"({"sprites": {"later": {"shape": "rect", "color": "#ff0000"}}})", "later");
+    auto pic = frame(
+        [](Renderer& rr) {
+            rr.drawSprite(sprite("given", {100, 100, 100, 100}));
+            rr.drawSprite(sprite("later", {300, 100, 100, 100}));
+        },
+        own.get());
+    EXPECT_TRUE(near(pic->at(150, 150), {0, 0, 255}));
+    EXPECT_TRUE(near(pic->at(350, 150), kRed));
+}
+
 TEST_F(RenderTest, BannerSitsOnTopUntilCleared) {
     r().setBanner("Cannot save progress");
     auto shown = frame([](Renderer& rr) { rr.drawSprite(sprite("white", {0, 0, 1280, 720})); });
