@@ -83,7 +83,6 @@ struct Faulty {
     KitchenTable table;
     const char* says;  // a part of the refusal
 };
-void PrintTo(const Faulty& c, std::ostream* os) { *os << c.name; }
 
 void PrintTo(const Faulty& f, std::ostream* os) { *os << f.name; }
 
