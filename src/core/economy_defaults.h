@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // The kitchen's design-time tuning: every price and timer the economy store holds, its
 // stored key (a GameConstants member) and its default. The default only counts until an
 // upgrade first writes the key.
@@ -135,3 +137,7 @@
 // after every upgrade, and no timer runs for minutes or for no time at all.
 inline constexpr int kMinStoredPrice = 0, kMaxStoredPrice = 1000;
 inline constexpr int kMinStoredSeconds = 1, kMaxStoredSeconds = 600;
+
+// The stock an empty cupcake tray refills to at level start, by the cupcake steps bought
+// (none, 1, 2, 3).
+inline constexpr std::array<int, 4> kCupCakeRefillByStep{5, 15, 23, 30};

@@ -36,7 +36,11 @@
 #include "scenes/profile_screen.h"
 #include "services/local_notifications.h"
 #include "services/m_offer_service.h"
+#include "upgrades/coins_upgrades.h"
+#include "upgrades/dish_upgrades.h"
+#include "upgrades/machine_upgrades.h"
 #include "upgrades/plate_upgrades.h"
+#include "upgrades/side_upgrades.h"
 #include "upgrades/stove_upgrades.h"
 #include "upgrades/upgrade_items_manager.h"
 
@@ -506,47 +510,143 @@ UpgradeItems* addUpgradeItem(GameObject& o, std::string_view className) {
     if (className == #Name) return &addItem<Name>(o);
     SK_STOVE_UPGRADE_CLASSES(SK_ADD_ITEM)
     SK_PLATE_UPGRADE_CLASSES(SK_ADD_ITEM)
+    SK_DISH_UPGRADE_CLASSES(SK_ADD_ITEM)
+    SK_SIDE_UPGRADE_CLASSES(SK_ADD_ITEM)
+    SK_MACHINE_UPGRADE_CLASSES(SK_ADD_ITEM)
+    SK_COINS_UPGRADE_CLASSES(SK_ADD_ITEM)
+    SK_ADD_ITEM(CupCakeUpgrade)
 #undef SK_ADD_ITEM
     return nullptr;
 }
 
+// The look of a food once `step` upgrade steps are bought, in the order bubbles and on the
+// upgrade button; the plain food before any. A side served with a dish also shows the dish's
+// step (`dishStep`).
+std::string stepLook(std::string_view food, int step, int dishStep = 0) {
+    if (step == 0 && dishStep == 0) return std::string(food);
+    std::string look = "order_" + std::string(food);
+    if (dishStep > 0) look += "_d" + std::to_string(dishStep);
+    return look + "_" + std::to_string(step);
+}
+std::vector<std::string> stepLooks(std::string_view food, int states = 3, int dishStep = 0) {
+    std::vector<std::string> looks;
+    for (int i = 0; i < states; ++i) looks.push_back(stepLook(food, i, dishStep));
+    return looks;
+}
+
+// The pictures and dialog rows of one button by its family; the food is the row's picture.
+void dressUpgradeItem(UpgradeItems& item, const UpgradeItemDesign& d) {
+    const std::string_view food = d.picture;
+    switch (d.kind) {
+        case ItemKind::Stove:
+            item.quantityImage = {"stove", "stove"};
+            item.advantageImage = {"clock", "clock"};
+            item.quantityLabel = "Stoves";
+            item.advantageLabel = "Cooking time (s)";
+            break;
+        case ItemKind::Plate:
+            item.quantityImage = {"plate", "plate"};
+            item.quantityLabel = "Plates";
+            break;
+        case ItemKind::Dish:
+            if (auto* cup = dynamic_cast<CupCakeUpgrade*>(&item)) {
+                cup->upgradeImages.assign(4, std::string(food));
+                cup->advantageImage = {"cupcake", "cupcake"};
+                cup->advantageLabel = "Cupcakes when the tray refills";
+                break;
+            }
+            item.advantageImage = {"coin", "coin"};
+            item.advantageLabel = "Coins per serving";
+            if (auto* dish = dynamic_cast<DishUpgrade*>(&item)) {
+                dish->upgradeOrderImages = stepLooks(food);
+                dish->squarePlate = "order_fish_plate_long";
+                dish->upgradeOrderImagesForMeat = stepLooks("shawarma_meat");
+            }
+            break;
+        case ItemKind::Side:
+            item.advantageImage = {"coin", "coin"};
+            item.advantageLabel = "Coins per serving";
+            if (auto* side = dynamic_cast<SideUpgrade*>(&item)) {
+                side->upgradeOrderImages = stepLooks(food);
+                side->upgradeOrder0Images = stepLooks(food);
+                if (side->sideDesign().orderSet == SideOrderSet::ByDishStep) {
+                    side->upgradeOrder1Images = stepLooks(food, 3, 1);
+                    side->upgradeOrder2Images = stepLooks(food, 3, 2);
+                }
+            }
+            break;
+        case ItemKind::Machine:
+            item.quantityImage = {std::string(food), std::string(food)};
+            item.quantityLabel = "Made per batch";
+            item.advantageImage = {"clock", "clock"};
+            item.advantageLabel = "Making time (s)";
+            if (auto* machine = dynamic_cast<MachineUpgrade*>(&item)) {
+                const int states = machine->design().steps() + 1;
+                machine->upgradeOrderImages = stepLooks(food, states);
+                machine->upgradedGlassImages = stepLooks(food, states);
+            }
+            break;
+        case ItemKind::Coins:
+            item.advantageImage = {"coin", "coin"};
+            item.advantageLabel = "Coins per serving";
+            if (auto* coins = dynamic_cast<CoinsUpgrade*>(&item)) coins->upgradeOrderImages = stepLooks(food);
+            break;
+    }
+    if (item.upgradeImages.empty()) {
+        // Stoves and plates keep one picture; the others show the food as the steps make it.
+        const bool stepped = d.kind != ItemKind::Stove && d.kind != ItemKind::Plate;
+        item.upgradeImages = stepped ? stepLooks(food) : std::vector<std::string>(3, std::string(food));
+    }
+}
+
 void buildUpgradeItem(GameObject& rack, UpgradeItemsManager& mgr, const UpgradeItemDesign& d, int slot) {
-    constexpr int kPerRow = 4;
-    const float x = (static_cast<float>(slot % kPerRow) - 1.5f) * 250.f;
-    const float y = -100.f + static_cast<float>(slot / kPerRow) * 250.f;
-    auto& o = node(rack, std::string(d.className), {x, y}, {150, 150});
-    image(o, "upgrade_box", true);
+    constexpr int kPerRow = 5;
+    const float x = (static_cast<float>(slot % kPerRow) - 2.f) * 212.f;
+    const float y = -130.f + static_cast<float>(slot / kPerRow) * 210.f;
+    auto& o = node(rack, std::string(d.className), {x, y}, {124, 124});
+    image(o, d.kind == ItemKind::Coins ? "item_slot_coins" : "item_slot", true);
     UpgradeItems* item = addUpgradeItem(o, d.className);
     if (!item) return;
     item->upgradeItemsManager = &mgr;
     item->tableNumber = d.restaurant;
     item->displayName = std::string(d.nameKey);
-    const std::string food(d.picture);
-    item->upgradeImages = {"item_slot", "item_slot", "item_done"};
-    if (d.kind == ItemKind::Stove) {
-        item->quantityImage = {"stove", "stove"};
-        item->advantageImage = {"clock", "clock"};
-        item->quantityLabel = "Stoves";
-        item->advantageLabel = "Cooking time (s)";
-    } else {
-        item->quantityImage = {"plate", "plate"};
-        item->quantityLabel = "Plates";
+    switch (d.kind) {
+        case ItemKind::Stove: picture(o, "Base", "stove", {0, 8}, {92, 66}); break;
+        case ItemKind::Plate: picture(o, "Base", "plate", {0, 6}, {84, 84}); break;
+        default: break;
     }
-    picture(o, "Base", d.kind == ItemKind::Stove ? "stove" : "plate", {0, 10}, {110, 80});
-    picture(o, "Food", food, {0, 4}, {70, 70});
-    label(o, "Name", d.nameKey, {0, 96}, {220, 36}, 24);
-    auto& price = picture(o, "Price", "chip", {0, 136}, {150, 44});
-    picture(price, "Coin", "coin", {-50, 0}, {36, 36});
-    auto& pv = node(price, "Value", {14, 0}, {110, 40});
-    item->coinsInfoText = &value(pv, "0", 26);
+    const bool big = d.kind != ItemKind::Stove && d.kind != ItemKind::Plate;
+    auto& food = picture(o, "Food", std::string(d.picture), {0, big ? 0.f : 4.f}, big ? Vec2{84, 84} : Vec2{60, 60});
+    item->picture = food.getComponent<eng::Image>();
+    if (d.kind == ItemKind::Coins) picture(o, "Coin", "coin", {-40, -40}, {38, 38});
+    dressUpgradeItem(*item, d);
+    label(o, "Name", d.nameKey, {0, 76}, {204, 30}, 21);
+    auto& price = picture(o, "Price", "chip", {0, 104}, {140, 36});
+    picture(price, "Coin", "coin", {-50, 0}, {32, 32});
+    auto& pv = node(price, "Value", {14, 0}, {110, 36});
+    item->coinsInfoText = &value(pv, "0", 24);
     item->priceInfo = &price;
-    auto& done = picture(o, "Done", "check", {50, -50}, {48, 48});
+    auto& done = picture(o, "Done", "check", {44, -44}, {44, 44});
     done.setActive(false);
     item->finishUpgradeImage = &done;
     o.addComponent<eng::Button>(call(*item, [](UpgradeItems& i) { i.clickOnUpgrade(); }));
-    auto& markerObj = picture(o, "Marker", "arrow_down", {0, -100}, {44, 44});  // the last child
+    auto& markerObj = picture(o, "Marker", "arrow_down", {50, -60}, {40, 40});  // the last child
     markerObj.setActive(false);
     mgr.upgradeItems.emplace_back(item);
+}
+
+// A machine's item hands the product picture to the coins item of its product, a button of
+// the same page.
+void linkCoinsPartners(GameObject& page) {
+    for (auto& d : kUpgradeItems) {
+        if (d.kind != ItemKind::Machine) continue;
+        auto* obj = page.findDeep(d.className);
+        auto* machine = obj ? obj->getComponent<MachineUpgrade>() : nullptr;
+        if (!machine || machine->machineDesign().coinsPartner.empty()) continue;
+        auto* partner = page.findDeep(machine->machineDesign().coinsPartner);
+        if (auto* coins = partner ? partner->getComponent<CoinsUpgrade>() : nullptr)
+            machine->coinsUpgrade = eng::Ref<CoinsUpgrade>(coins);
+    }
 }
 
 void buildUpgradeWindow(GameObject& popups, Refs& r) {
@@ -556,21 +656,49 @@ void buildUpgradeWindow(GameObject& popups, Refs& r) {
     r.upgrades = &mgr;
     mgr.levelManager = r.map;
     r.map->upgradeItemManager = &mgr;
-    auto& frame = panel(win, "Frame", {1160, 620});
+    auto& frame = panel(win, "Frame", {1160, 640});
     frame.localPosition = {0, 30};
-    label(frame, "Heading", "Upgrade your kitchen", {0, -270}, {700, 60}, 42);
-    label(frame, "Hint", "Upgrades stay for every later level.", {0, -225}, {700, 34}, 24);
+    label(frame, "Heading", "Upgrade your kitchen", {0, -282}, {700, 56}, 40);
+    static constexpr std::array<std::string_view, kRacksPerPage> kRackTitles{"Kitchen", "Menu"};
     for (size_t p = 0; p < kRestaurants.size(); ++p) {
-        auto& page = node(frame, "Page" + std::to_string(p), {0, 20}, {1100, 500});
-        auto& rack = node(page, "Rack0", {}, {1100, 500});  // the first child shows first
-        int slot = 0;
-        for (auto& d : kUpgradeItems)
-            if (d.restaurant == static_cast<int>(p)) buildUpgradeItem(rack, mgr, d, slot++);
-        mgr.allRackWindows.emplace_back(&rack);
+        auto& page = node(frame, "Page" + std::to_string(p), {0, 20}, {1100, 520});
+        std::array<GameObject*, kRacksPerPage> racks{};
+        for (int k = 0; k < kRacksPerPage; ++k) {
+            // The window opens a page on its first child: the first rack.
+            auto& rack = node(page, "Rack" + std::to_string(k), {}, {1100, 520});
+            label(rack, "Title", kRackTitles[static_cast<size_t>(k)], {400, -262}, {300, 34}, 26);
+            racks[static_cast<size_t>(k)] = &rack;
+            mgr.allRackWindows.emplace_back(&rack);
+        }
+        label(page, "Restaurant", kRestaurants[p].nameKey, {-400, -262}, {300, 34}, 26);
+        std::array<int, kRacksPerPage> slots{};
+        for (auto& d : kUpgradeItems) {
+            if (d.restaurant != static_cast<int>(p)) continue;
+            const int k = rackOf(d.kind);
+            buildUpgradeItem(*racks[static_cast<size_t>(k)], mgr, d, slots[static_cast<size_t>(k)]++);
+        }
+        // Each rack's arrow shows the other rack.
+        for (int k = 0; k < kRacksPerPage; ++k) {
+            GameObject& other = *racks[static_cast<size_t>((k + 1) % kRacksPerPage)];
+            eng::Ref<GameObject> target(&other);
+            const bool next = k == 0;
+            auto& arrow = button(*racks[static_cast<size_t>(k)], next ? "NextRack" : "BackRack",
+                                 {next ? 540.f : -540.f, 0}, {72, 72}, next ? "rack_next" : "rack_back",
+                                 call(mgr, [target](UpgradeItemsManager& m) {
+                                     if (target) m.clickOnChangeRack(*target);
+                                 }));
+            auto& anim = arrow.addComponent<eng::Animator>();
+            const std::string look = next ? "rack_next" : "rack_back";
+            anim.states.push_back({0, {"pulse", {look, look + "_glow"}, 3, true}});
+            anim.setEnabled(false);
+            mgr.arrows.emplace_back(&arrow);
+        }
+        racks[1]->setActive(false);
+        linkCoinsPartners(page);
         mgr.upgradeWindows.emplace_back(&page);
         page.setActive(false);
     }
-    button(frame, "ContinueButton", {0, 270}, {260, 76}, "button_green",
+    button(frame, "ContinueButton", {0, 282}, {260, 70}, "button_green",
            call(mgr, [](UpgradeItemsManager& m) { m.clickOnContineuButton(); }), "Continue", 34);
     // A discount badge, cloned onto an item's price panel while a special offer runs.
     auto& badge = picture(frame, "OfferBadge", "offer_badge", {}, {120, 56});

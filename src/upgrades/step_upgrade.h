@@ -1,6 +1,6 @@
 #pragma once
-// The common step logic of two-step kitchen upgrades: a gate level, a stored flag per bought
-// step (prefix followed by the step number), a price per step, and on two items a first price
+// The common step logic of kitchen upgrades: a gate level, a stored flag per bought step
+// (prefix followed by the step number), a price per step, and on a few items a first price
 // cut to what the player holds on one early level, so the tutorial purchase is always
 // affordable. Families add what a bought step changes besides its flag.
 #include <string_view>
@@ -11,10 +11,14 @@ struct StepUpgradeDesign {
     std::string_view className;  // also the item's scene-object name (special offers use it)
     int gateLevel;               // unlocked while "LevelNumber" + gateLevel is 1
     int shownLevel;              // named in the locked message
-    std::string_view prefix;     // step flags: prefix + 1, prefix + 2
+    std::string_view prefix;     // step flags: prefix + 1, prefix + 2 (+ 3)
     int price1, price2;
     int tutorialLevel = 0;  // on this chosen level the first price is the wallet less...
     int tutorialMargin = 0; // ...this many coins
+    int price3 = 0;         // a third step, on the few items that sell one
+
+    int steps() const { return price3 > 0 ? 3 : 2; }
+    int price(int step) const { return step == 1 ? price1 : step == 2 ? price2 : price3; }
 };
 
 class StepUpgrade : public UpgradeItems {
@@ -24,7 +28,8 @@ public:
     void updateStatusOfUpgrade() override;
     void upgradeClickedItem() override;
 
-    static constexpr int kSteps = 2;
+    // The step flag prefix + step as stored (0 when never written).
+    int stepFlag(int step) const;
 
 protected:
     // The quantity and advantage pairs of the step on sale (1-based).

@@ -22,9 +22,10 @@ void UpgradeItems::clickOnUpgrade() {
 
 void UpgradeItems::changeStatusOfUpgradeItem(bool status) {
     if (!isUnlocked) return;
-    auto* image = gameObject().getComponent<eng::Image>();
+    auto* image = pictureImage();
     const int i = unlockedNumber - 1;
     if (image && i >= 0 && i < static_cast<int>(upgradeImages.size())) image->sprite = upgradeImages[static_cast<size_t>(i)];
+    showStepPictures();
     auto* button = gameObject().getComponent<eng::Button>();
     if (status) {
         if (priceInfo) priceInfo->setActive(false);
@@ -47,4 +48,8 @@ void UpgradeItems::changeStatusOfUpgradeItem(bool status) {
 eng::GameObject* UpgradeItems::marker() const {
     const size_t n = gameObject().childCount();
     return n ? gameObject().child(n - 1) : nullptr;
+}
+
+eng::Image* UpgradeItems::pictureImage() const {
+    return picture ? picture.get() : gameObject().getComponent<eng::Image>();
 }

@@ -14,6 +14,8 @@ class UpgradeItems : public eng::Component {
 public:
     eng::Ref<UpgradeItemsManager> upgradeItemsManager;
     std::string boxImage = "upgrade_box";     // the button's picture while locked
+    // Where the button's picture goes: a child image, or the button's own image when unset.
+    eng::Ref<eng::Image> picture;
     std::vector<std::string> upgradeImages;   // per step; the last is the finished look
     std::vector<std::string> advantageImage;  // dialog advantage row icons (before, after)
     std::vector<std::string> quantityImage;   // dialog quantity row icons (before, after)
@@ -50,4 +52,10 @@ public:
     void changeStatusOfUpgradeItem(bool status);
     // The item's recommendation marker: its last child.
     eng::GameObject* marker() const;
+    eng::Image* pictureImage() const;
+
+protected:
+    // Runs in the showing step of an unlocked item, after its button picture is set: the
+    // families hand their order pictures to the product catalogue here.
+    virtual void showStepPictures() {}
 };

@@ -212,7 +212,18 @@ void UpgradeItemsManager::clickOnContineuButton() {
     hooks::play(hooks::Sfx::PopDown);
     gameObject().setActive(false);
     for (auto& w : upgradeWindows) show(w, false);
+    // The next opening starts on a page's first rack: leave no other rack showing under it.
+    for (auto& w : upgradeWindows)
+        if (w)
+            for (size_t i = 1; i < w->childCount(); ++i)
+                if (auto* rack = w->child(i); rack && isRack(*rack)) rack->setActive(false);
     CustomAnalytics::logDesignEvent("shop_closed_upgrades");
+}
+
+bool UpgradeItemsManager::isRack(const eng::GameObject& o) const {
+    for (auto& r : allRackWindows)
+        if (r.get() == &o) return true;
+    return false;
 }
 
 void UpgradeItemsManager::clickOnChangeRack(eng::GameObject& rack) {

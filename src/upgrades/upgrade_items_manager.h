@@ -64,6 +64,7 @@ public:
 
 private:
     void closeBuyDialog();
+    bool isRack(const eng::GameObject& o) const;
     void applySpecialOffers();
     bool buyDialogOpen_ = false;
     bool offersApplied_ = false;

@@ -262,8 +262,8 @@ TEST_P(StoveTimeline, PlacesCooksAndBurnsOnTime) {
     const auto& c = GetParam();
     const auto& spec = rig.stove->spec();
     const int place = spec.early ? 0 : 21;  // plain stoves bounce the item into place for 0.35 s
-    const int cook = c.instant ? 0 : spec.cookingTime() * 60;
-    const int burn = spec.burningTime() * 60;
+    const int cook = c.instant ? 0 : spec.countdown.cookingTime() * 60;
+    const int burn = spec.countdown.burningTime() * 60;
 
     ASSERT_TRUE(h.engine->tap(rig.tray->gameObject()));
     ASSERT_NE(item(), nullptr);
@@ -289,7 +289,7 @@ TEST_P(StoveTimeline, PlacesCooksAndBurnsOnTime) {
     h.step(3);
     ASSERT_TRUE(item()->isCooked) << "cooked at +T";
     ASSERT_FALSE(kitchen::trace().tutorialIds.empty());
-    EXPECT_EQ(kitchen::trace().tutorialIds.back(), std::string(spec.cookedId));
+    EXPECT_EQ(kitchen::trace().tutorialIds.back(), std::string(spec.countdown.cookedId));
     EXPECT_TRUE(rig.stove->hasDoneCook);
 
     if (c.burns) {
@@ -424,7 +424,7 @@ TEST(KitchenHub, ABurntItemReportsItsRuleAndItsThrowThroughTheHub) {
     rig.stove->upgradeItems();
     ASSERT_TRUE(h.engine->tap(rig.tray->gameObject()));
     EXPECT_EQ(rig.hub->count("assignMeatToStove"), 1);
-    h.run(rig.stove->spec().cookingTime() + rig.stove->spec().burningTime() + 1);
+    h.run(rig.stove->spec().countdown.cookingTime() + rig.stove->spec().countdown.burningTime() + 1);
     auto* burnt = rig.stove->itemOnStove.get();
     ASSERT_TRUE(burnt && burnt->getComponent<CookingItem>()->isBurnt);
     EXPECT_EQ(rig.hub->count("setSideTargetStatus"), 1);

@@ -195,8 +195,8 @@ TEST_P(DosaTimeline, SpreadsThenCooksAndBurns) {
     if (c.instant) gm->stoveManager->activeInstantCooking();
     if (c.noBurn) gm->stoveManager->saveBurntPowerUp();
     auto& dosa = static_cast<DosaStove&>(*stove);
-    const double T = c.instant ? 0 : dosa.spec().cookingTime();
-    const double B = dosa.spec().burningTime();
+    const double T = c.instant ? 0 : dosa.spec().countdown.cookingTime();
+    const double B = dosa.spec().countdown.burningTime();
     tapTray();
     EXPECT_EQ(kitchen::trace().sounds.back(), "dosaMaking");
     if (c.instant) {
@@ -278,8 +278,8 @@ TEST_P(SpriteTimeline, RunsItsFramesCooksAndBurns) {
     const double P = s.shortPlacement ? 0.2 : 0.35;
     const double R = s.runSeconds;
     const double step = R / 5;
-    const double T = c.instant ? 0 : s.cookingTime();
-    const double B = s.burningTime();
+    const double T = c.instant ? 0 : s.countdown.cookingTime();
+    const double B = s.countdown.burningTime();
     const bool burns = !c.noBurn && c.level != 41;
     tapTray();
     EXPECT_EQ(kitchen::trace().sounds.back(), "frying");
@@ -308,7 +308,7 @@ TEST_P(SpriteTimeline, RunsItsFramesCooksAndBurns) {
     EXPECT_FALSE(food()->isCooked);
     at(P + T + 0.05);
     EXPECT_TRUE(food()->isCooked);
-    EXPECT_EQ(kitchen::trace().tutorialIds.back(), std::string(s.cookedId));
+    EXPECT_EQ(kitchen::trace().tutorialIds.back(), std::string(s.countdown.cookedId));
     at(P + T + 0.52);
     EXPECT_TRUE(look().starts_with("float")) << "the cooked food keeps floating";
     if (!burns) {
@@ -371,10 +371,10 @@ TEST_F(StoveRig, EmptyFrameSetsStillCookAndBurnOnTime) {
     });
     const auto& s = static_cast<ShawarmaStove&>(*stove).spec();
     tapTray();
-    at(0.35 + s.cookingTime() + 0.05);
+    at(0.35 + s.countdown.cookingTime() + 0.05);
     EXPECT_TRUE(food()->isCooked);
     EXPECT_EQ(look(), "burn0");
-    at(0.35 + s.cookingTime() + s.burningTime() + 1);
+    at(0.35 + s.countdown.cookingTime() + s.countdown.burningTime() + 1);
     EXPECT_TRUE(food()->isBurnt);
     EXPECT_EQ(look(), "burn0") << "frame 9 is missing: the frame shown stays";
 }
@@ -383,9 +383,9 @@ TEST_F(StoveRig, DosaWithoutSpreadFramesStillSpreadsForItsTime) {
     build<DosaStove, Dosa>(2);
     const auto& s = static_cast<DosaStove&>(*stove).spec();
     tapTray();
-    at(1.85 + s.cookingTime() - 0.05);
+    at(1.85 + s.countdown.cookingTime() - 0.05);
     EXPECT_FALSE(food()->isCooked);
-    at(1.85 + s.cookingTime() + 0.05);
+    at(1.85 + s.countdown.cookingTime() + 0.05);
     EXPECT_TRUE(food()->isCooked);
 }
 

@@ -4,7 +4,6 @@
 #include "core/items_economy.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/item_animation.h"
-#include "kitchen/stations/stove_manager.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -22,10 +21,6 @@ void fadeTo(eng::Image* img, float alpha, float seconds) {
         eng::tween::fade(*img, alpha, seconds).setEase(eng::Ease::Linear);
 }
 }  // namespace
-
-void CrossFadeStove::setCookingTime() {
-    timeOfStoveForCook = isInstantCook ? 0.f : static_cast<float>(spec().cookingTime());
-}
 
 void CrossFadeStove::getItem(eng::GameObject& item) {
     const auto& s = spec();
@@ -93,121 +88,17 @@ void CrossFadeStove::crossFadeAndCook() {
     const float t = timeOfStoveForCook;
     fadeTo(imageOf(item), 0, t);
     fadeTo(imageOf(item->child(0)), 1, t - 1);
-    // Every kind keeps its cook countdown, so that a reset of the stove can stop it.
-    stopRoutine(cookCorutine);
-    cookCorutine = startRoutine(waitTillItemCooked());
+    startCookCountdown();
 }
 
-void CrossFadeStove::showSmoke(int index) {
-    for (size_t i = 0; i < smoke.size(); ++i)
-        if (smoke[i]) smoke[i]->setActive(static_cast<int>(i) == index);
+void CrossFadeStove::disableSmoke() { hideSmoke(); }
+
+void CrossFadeStove::onCooked(eng::GameObject* item) {
+    if (item && spec().early) ItemAnimation::playOn(item);
 }
 
-void CrossFadeStove::disableSmoke() {
-    for (auto& s : smoke)
-        if (s) s->setActive(false);
-}
-
-eng::Routine CrossFadeStove::waitTillItemCooked() {
-    const auto& s = spec();
-    const float t = timeOfStoveForCook;
-    showSmoke(0);
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        eng::tween::fill(*fill, 1, t)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<CrossFadeStove>(this)] {
-                if (self) self->hideTimer();
-            });
-    }
-    co_await eng::wait(t);
-    cookCorutine = {};
-    // The fill tween may be a frame behind the wait; end it here so that its completion
-    // cannot hide the burn gauge shown next.
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        fill->fillAmount = 1;
-    }
-    hideTimer();
-    hasDoneCook = true;
-    kitchen::sendIDForTutorial(s.cookedId);
-    kitchen::playSound(kitchen::Sound::ItemCook, 1);
-    if (auto* item = itemOnStove.get()) {
-        if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
-        if (s.early) ItemAnimation::playOn(item);
-    }
-    if (isTutorialLevel || isAutoOn) co_return;
-    stopRoutine(burnCorutine);
-    burnCorutine = startRoutine(waitTillItemBurnt());
-}
-
-void CrossFadeStove::showGauge(int spriteIndex) {
-    auto* frame = imageOf(timer.get());
-    auto* fill = imageOf(timerFill());
-    if (fill) {
-        // The cook gauge's fill may still be finishing this frame; it must not hide or
-        // overwrite the burn gauge.
-        eng::tween::kill(*fill);
-        fill->fillAmount = 0;
-        fill->sprite = kitchen::elementOr(counterChildImages, spriteIndex, fill->sprite);
-    }
-    if (frame) frame->sprite = kitchen::elementOr(counterImages, spriteIndex, frame->sprite);
-    if (timer) timer->setActive(true);
-}
-
-eng::Routine CrossFadeStove::waitTillItemBurnt() {
-    const auto& s = spec();
-    const float b = static_cast<float>(s.burningTime());
-    showGauge(1);
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::fill(*fill, 1, b)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<CrossFadeStove>(this)] {
-                if (!self || !self->timer) return;
-                eng::tween::scale(*self->timer, 0.7f, 0.1f).onComplete([self] {
-                    if (self) self->hideTimer();
-                });
-            });
-    }
-    co_await eng::wait(b);
-    burnCorutine = {};
-    auto* item = itemOnStove.get();
-    // Nothing burns on an empty stove.
-    if (!item) co_return;
-    showSmoke(1);
-    auto* copy = item->getComponent<CookingItem>();
-    if (copy) {
-        copy->isCooked = false;
-        copy->isBurnt = true;
-    }
-    kitchen::countBurntItem();
-    if (stoveManager) stoveManager->itemIsBurnt(kitchen::economy().burnStatusNumber);
-    if (copy)
-        if (auto* pic = imageOf(item->child(0)))
-            pic->sprite = kitchen::elementOr(copy->imagesTransforamtion, 2, pic->sprite);
-}
-
-void CrossFadeStove::stopBurnCoroutine() {
-    if (burnCorutine) stopRoutine(burnCorutine);
-    burnCorutine = {};
-}
-
-void CrossFadeStove::stopCookCoroutine() {
-    if (cookCorutine) stopRoutine(cookCorutine);
-    cookCorutine = {};
-    Stove::stopCookCoroutine();
-}
-
-void CrossFadeStove::upgradeItems() {
-    const auto& s = spec();
-    if (kitchen::storedInt(kitchen::keyWithNumber(s.unlockKeyPrefix, unlockedNumber)) == 1) {
-        onUnlockedByKey();
-        isLocked = false;
-        isFree = true;
-        if (lockOfStove) lockOfStove->setActive(false);
-    }
-    isTutorialLevel = stoveManager && stoveManager->levelNumber() == s.tutorialLevel;
-}
+// The cooked picture burns; the raw one has faded out.
+eng::Image* CrossFadeStove::burntPicture(eng::GameObject& item) { return imageOf(item.child(0)); }
 
 void CrossFadeStove::doFreeStoves() { Stove::doFreeStoves(); }
 
@@ -278,11 +169,11 @@ using kitchen::Sound;
 
 const CrossFadeStoveSpec kMandiMeatStove{
     .className = "MandiMeatStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_MANDI_MEAT_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_MANDI_MEAT_STOVE(); },
-    .unlockKeyPrefix = GC::unlockMandiMeatStoves,
-    .tutorialLevel = 21,
-    .cookedId = "B1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_MANDI_MEAT_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_MANDI_MEAT_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockMandiMeatStoves,
+                  .tutorialLevel = 21,
+                  .cookedId = "B1_3"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -291,11 +182,11 @@ const CrossFadeStoveSpec kMandiMeatStove{
 };
 const CrossFadeStoveSpec kKababStove{
     .className = "KababStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_KABAB_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_KABAB_STOVE(); },
-    .unlockKeyPrefix = GC::unlockKababStoves,
-    .tutorialLevel = 21,
-    .cookedId = "B1_2",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_KABAB_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_KABAB_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockKababStoves,
+                  .tutorialLevel = 21,
+                  .cookedId = "B1_2"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -304,11 +195,11 @@ const CrossFadeStoveSpec kKababStove{
 };
 const CrossFadeStoveSpec kTemporaMeatStove{
     .className = "TemporaMeatStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_MEAT_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_TEMPORA_MEAT_STOVE(); },
-    .unlockKeyPrefix = GC::unlockTemporaMeatStoves,
-    .tutorialLevel = 161,
-    .cookedId = "B1_4",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_MEAT_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_TEMPORA_MEAT_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockTemporaMeatStoves,
+                  .tutorialLevel = 161,
+                  .cookedId = "B1_4"},
     .placementSound = Sound::Frying,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -317,11 +208,11 @@ const CrossFadeStoveSpec kTemporaMeatStove{
 };
 const CrossFadeStoveSpec kBhajiStove{
     .className = "BhajiStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_BHAJI_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_BHAJI_STOVE(); },
-    .unlockKeyPrefix = GC::unlockBhajiStoves,
-    .tutorialLevel = 41,
-    .cookedId = "B1_1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_BHAJI_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_BHAJI_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockBhajiStoves,
+                  .tutorialLevel = 41,
+                  .cookedId = "B1_1"},
     .placementSound = Sound::Boiling,
     .placementVolume = 1,
     .gaugeGrow = 2.5f,
@@ -330,11 +221,11 @@ const CrossFadeStoveSpec kBhajiStove{
 };
 const CrossFadeStoveSpec kShashlikStove{
     .className = "ShashlikStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHASHLIK_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SHASHLIK_STOVE(); },
-    .unlockKeyPrefix = GC::unlockShashlikStoves,
-    .tutorialLevel = 21,
-    .cookedId = "A1_0",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SHASHLIK_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SHASHLIK_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockShashlikStoves,
+                  .tutorialLevel = 21,
+                  .cookedId = "A1_0"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -343,11 +234,11 @@ const CrossFadeStoveSpec kShashlikStove{
 };
 const CrossFadeStoveSpec kSkewerMeatStove{
     .className = "SkewerMeatStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_MEAT_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_MEAT_STOVE(); },
-    .unlockKeyPrefix = GC::unlockSkewerMeatStove,
-    .tutorialLevel = 161,
-    .cookedId = "A1_4",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_MEAT_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_MEAT_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockSkewerMeatStove,
+                  .tutorialLevel = 161,
+                  .cookedId = "A1_4"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -356,11 +247,11 @@ const CrossFadeStoveSpec kSkewerMeatStove{
 };
 const CrossFadeStoveSpec kPrathaStove{
     .className = "PrathaStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_PRATHA_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_PRATHA_STOVE(); },
-    .unlockKeyPrefix = GC::unlockPrathaStove,
-    .tutorialLevel = 21,
-    .cookedId = "B1_2",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_PRATHA_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_PRATHA_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockPrathaStove,
+                  .tutorialLevel = 21,
+                  .cookedId = "B1_2"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -369,11 +260,11 @@ const CrossFadeStoveSpec kPrathaStove{
 };
 const CrossFadeStoveSpec kPattyStove{
     .className = "PattyStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_PATTY_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_PATTY_STOVE(); },
-    .unlockKeyPrefix = GC::unlockPattyStoves,
-    .tutorialLevel = 1,
-    .cookedId = "A1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_PATTY_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_PATTY_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockPattyStoves,
+                  .tutorialLevel = 1,
+                  .cookedId = "A1"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -382,11 +273,11 @@ const CrossFadeStoveSpec kPattyStove{
 };
 const CrossFadeStoveSpec kFishStove{
     .className = "FishStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); },
-    .unlockKeyPrefix = GC::unlockFishStoves,
-    .tutorialLevel = 1,
-    .cookedId = "B1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_FISH_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_FISH_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockFishStoves,
+                  .tutorialLevel = 1,
+                  .cookedId = "B1"},
     .placementSound = Sound::Frying,
     .placementVolume = 0.7f,
     .gaugeGrow = 1.5f,
@@ -397,11 +288,11 @@ const CrossFadeStoveSpec kFishStove{
 using Lid = CrossFadeStoveSpec::Lid;
 const CrossFadeStoveSpec kRiceCookerStove{
     .className = "RiceCookerStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_RICE_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNIG_RICE_STOVE(); },
-    .unlockKeyPrefix = GC::unlockRiceCookerStove,
-    .tutorialLevel = 21,
-    .cookedId = "B1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_RICE_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNIG_RICE_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockRiceCookerStove,
+                  .tutorialLevel = 21,
+                  .cookedId = "B1_3"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -411,11 +302,11 @@ const CrossFadeStoveSpec kRiceCookerStove{
     .itemBelowLastTwo = true};
 const CrossFadeStoveSpec kTemporaRiceCookerStove{
     .className = "TemporaRiceCookerStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_RICE_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNIG_TEMPORA_RICE_STOVE(); },
-    .unlockKeyPrefix = GC::unlockTemporaRiceCookerStove,
-    .tutorialLevel = 161,
-    .cookedId = "B1_4",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_TEMPORA_RICE_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNIG_TEMPORA_RICE_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockTemporaRiceCookerStove,
+                  .tutorialLevel = 161,
+                  .cookedId = "B1_4"},
     .placementSound = Sound::Grilling,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -425,11 +316,11 @@ const CrossFadeStoveSpec kTemporaRiceCookerStove{
     .itemBelowLastTwo = true};
 const CrossFadeStoveSpec kNoodlesStove{
     .className = "NoodlesStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_NOODLES_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_NOODLES_STOVE(); },
-    .unlockKeyPrefix = GC::unlockSkewerNoodlesStove,
-    .tutorialLevel = 161,
-    .cookedId = "A1_4",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SKEWER_NOODLES_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SKEWER_NOODLES_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockSkewerNoodlesStove,
+                  .tutorialLevel = 161,
+                  .cookedId = "A1_4"},
     .placementSound = Sound::Frying,
     .placementVolume = 1,
     .gaugeGrow = 1.7f,
@@ -438,11 +329,11 @@ const CrossFadeStoveSpec kNoodlesStove{
     .lid = Lid::HiddenWhileBusy};
 const CrossFadeStoveSpec kDosaStove{
     .className = "DosaStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_DOSA_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_DOSA_STOVE(); },
-    .unlockKeyPrefix = GC::unlockDosaStoves,
-    .tutorialLevel = 41,
-    .cookedId = "A1_1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_DOSA_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_DOSA_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockDosaStoves,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_1"},
     .placementSound = Sound::DosaMaking,
     .placementVolume = 1,
     .gaugeGrow = 2.5f,
@@ -451,11 +342,11 @@ const CrossFadeStoveSpec kDosaStove{
     .spreadsFirst = true};
 const CrossFadeStoveSpec kChinies_Rice_Stove{
     .className = "Chinies_Rice_Stove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_CHINIES_RICE_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_CHINIES_RICE_STOVE(); },
-    .unlockKeyPrefix = GC::unlock_Chinies_Rice_Stoves,
-    .tutorialLevel = 21,
-    .cookedId = "B1_0",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_CHINIES_RICE_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_CHINIES_RICE_STOVE(); },
+                  .unlockKeyPrefix = GC::unlock_Chinies_Rice_Stoves,
+                  .tutorialLevel = 21,
+                  .cookedId = "B1_0"},
     .placementSound = Sound::Frying,
     .placementVolume = 1,
     .gaugeGrow = 1.5f,

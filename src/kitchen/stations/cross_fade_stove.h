@@ -8,17 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "kitchen/stations/countdown_stove.h"
 #include "kitchen/stations/kitchen_services.h"
-#include "kitchen/stations/stove.h"
 #include "platform/ui.h"
 
 struct CrossFadeStoveSpec {
     std::string_view className;
-    int (*cookingTime)();  // seconds, from the economy store
-    int (*burningTime)();
-    std::string_view unlockKeyPrefix;
-    int tutorialLevel;          // cooked food never burns on this level
-    std::string_view cookedId;  // tutorial step id sent when the item has cooked
+    StoveCountdown countdown;
     kitchen::Sound placementSound;
     float placementVolume;
     float gaugeGrow, gaugeSettle;  // the gauge scales to these when it shows
@@ -34,24 +30,16 @@ struct CrossFadeStoveSpec {
     bool spreadsFirst = false;      // the dosa's batter is spread before the cross-fade
 };
 
-class CrossFadeStove : public Stove {
+class CrossFadeStove : public CountdownStove {
 public:
     void getItem(eng::GameObject& item) override;
     void disableSmoke() override;
-    void stopBurnCoroutine() override;
-    void stopCookCoroutine() override;
-    void upgradeItems() override;
     void doFreeStoves() override;
 
-    void setCookingTime();
-    eng::Routine waitTillItemCooked();
-    eng::Routine waitTillItemBurnt();
-
     virtual const CrossFadeStoveSpec& spec() const = 0;
+    const StoveCountdown& countdown() const final { return spec().countdown; }
 
 protected:
-    // Called once unlocked by the stored key, before the stove is freed.
-    virtual void onUnlockedByKey() {}
     // Called as the item is taken, right after itemOnStove is set.
     virtual void onItemTaken() {}
     // After the placement tweens and the gauge: the cross-fade and the cook countdown, or
@@ -59,10 +47,11 @@ protected:
     virtual void startCooking() { crossFadeAndCook(); }
     void crossFadeAndCook();
 
+    void onCooked(eng::GameObject* item) override;
+    eng::Image* burntPicture(eng::GameObject& item) override;
+
 private:
     void afterPlacement();
-    void showSmoke(int index);
-    void showGauge(int spriteIndex);
 };
 
 #define SK_CROSS_FADE_STOVES(X) \

@@ -1,7 +1,7 @@
 #pragma once
 // The cupcake tray: a tap sends one cupcake to the waiting customer with the least patience
 // left, whose patience fills up again. The stock lives in the wallet; an empty stock is
-// refilled to five when the next level starts.
+// refilled when the next level starts, to five or to more with the cupcake upgrade steps.
 #include "kitchen/stations/tapping_items.h"
 #include "platform/ui.h"
 
@@ -10,7 +10,8 @@ class KitchenHub;
 class CupCakes final : public TappingItems {
     ENG_COMPONENT(CupCakes)
 public:
-    static constexpr int kRefill = 5;
+    // The stock an empty tray refills to: five, or what the latest bought cupcake step gives.
+    static int refillStock();
     eng::Ref<KitchenHub> gameManager;
     eng::Ref<eng::GameObject> parent;    // where a cupcake waits while it flies to the customer
     eng::Ref<eng::GameObject> dialogue;  // carried, not used

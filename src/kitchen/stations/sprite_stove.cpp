@@ -6,7 +6,6 @@
 #include "core/items_economy.h"
 #include "kitchen/stations/cooking_item.h"
 #include "kitchen/stations/kitchen_services.h"
-#include "kitchen/stations/stove_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
@@ -15,15 +14,6 @@
 namespace {
 eng::Image* imageOf(eng::GameObject* obj) { return obj ? obj->getComponent<eng::Image>() : nullptr; }
 }  // namespace
-
-void SpriteStove::showFrame(const std::vector<std::string>& frames, size_t index) {
-    if (index >= frames.size()) return;
-    if (auto* img = imageOf(itemOnStove.get())) img->sprite = frames[index];
-}
-
-void SpriteStove::setCookingTime() {
-    timeOfStoveForCook = isInstantCook ? 0.f : static_cast<float>(spec().cookingTime());
-}
 
 void SpriteStove::getItem(eng::GameObject& item) {
     const auto& s = spec();
@@ -76,52 +66,13 @@ void SpriteStove::afterPlacement() {
             .append(eng::tween::scale(*timer, 2.0f, 0.2f));
     }
     frameRun();
-    // Kept, so that a reset of the stove can stop it.
-    stopRoutine(cookCorutine);
-    cookCorutine = startRoutine(waitTillItemCooked());
-}
-
-void SpriteStove::showSmoke(int index) {
-    for (size_t i = 0; i < smoke.size(); ++i)
-        if (smoke[i]) smoke[i]->setActive(static_cast<int>(i) == index);
+    startCookCountdown();
 }
 
 void SpriteStove::disableSmoke() {
     stopFrames();
     isBurnt = false;
-    for (auto& s : smoke)
-        if (s) s->setActive(false);
-}
-
-eng::Routine SpriteStove::waitTillItemCooked() {
-    const auto& s = spec();
-    const float t = timeOfStoveForCook;
-    showSmoke(0);
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        eng::tween::fill(*fill, 1, t)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<SpriteStove>(this)] {
-                if (self) self->hideTimer();
-            });
-    }
-    co_await eng::wait(t);
-    cookCorutine = {};
-    // The fill tween may be a frame behind the wait; it must not hide the burn gauge.
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        fill->fillAmount = 1;
-    }
-    hideTimer();
-    hasDoneCook = true;
-    kitchen::sendIDForTutorial(s.cookedId);
-    kitchen::playSound(kitchen::Sound::ItemCook, 1);
-    if (auto* item = itemOnStove.get())
-        if (auto* copy = item->getComponent<CookingItem>()) copy->isCooked = true;
-    cookedDuringRun();
-    if (isTutorialLevel || isAutoOn) co_return;
-    stopRoutine(burnCorutine);
-    burnCorutine = startRoutine(waitTillItemBurnt());
+    hideSmoke();
 }
 
 eng::Animator& SpriteStove::animator() {
@@ -225,66 +176,25 @@ void SpriteStove::cookedDuringRun() {
     a.play(kCookToBurn, static_cast<int>(at), a.frameTime());
 }
 
-eng::Routine SpriteStove::waitTillItemBurnt() {
-    const auto& s = spec();
-    const float b = static_cast<float>(s.burningTime());
-    auto* frame = imageOf(timer.get());
-    if (auto* fill = imageOf(timerFill())) {
-        eng::tween::kill(*fill);
-        fill->fillAmount = 0;
-        fill->sprite = kitchen::elementOr(counterChildImages, 1, fill->sprite);
-        eng::tween::fill(*fill, 1, b)
-            .setEase(eng::Ease::Linear)
-            .onComplete([self = eng::Ref<SpriteStove>(this)] {
-                if (!self || !self->timer) return;
-                eng::tween::scale(*self->timer, 0.7f, 0.1f).onComplete([self] {
-                    if (self) self->hideTimer();
-                });
-            });
-    }
-    if (frame) frame->sprite = kitchen::elementOr(counterImages, 1, frame->sprite);
-    if (timer) timer->setActive(true);
-    co_await eng::wait(b);
-    burnCorutine = {};
-    auto* item = itemOnStove.get();
-    // Nothing burns on an empty stove.
-    if (!item) co_return;
+void SpriteStove::onCooked(eng::GameObject*) { cookedDuringRun(); }
+
+void SpriteStove::onBurning(eng::GameObject&) {
     isBurnt = true;
     frameRun();
-    showSmoke(1);
-    auto* copy = item->getComponent<CookingItem>();
-    if (copy) {
-        copy->isCooked = false;
-        copy->isBurnt = true;
-    }
-    kitchen::countBurntItem();
-    if (stoveManager) stoveManager->itemIsBurnt(kitchen::economy().burnStatusNumber);
-    if (copy && !s.fixedFrames)
-        if (auto* img = imageOf(item))
-            img->sprite = kitchen::elementOr(copy->imagesTransforamtion, 2, img->sprite);
 }
 
-void SpriteStove::stopBurnCoroutine() {
-    if (burnCorutine) stopRoutine(burnCorutine);
-    burnCorutine = {};
-}
+// The burnt sprite shows in place of the burn run's first frame; the shawarma bread keeps
+// its fixed frames.
+eng::Image* SpriteStove::burntPicture(eng::GameObject& item) { return spec().fixedFrames ? nullptr : imageOf(&item); }
 
 void SpriteStove::stopCookCoroutine() {
     // A reset ends the cook countdown and the frame run with it.
-    stopRoutine(cookCorutine);
+    CountdownStove::stopCookCoroutine();
     stopFrames();
-    Stove::stopCookCoroutine();
 }
 
-void SpriteStove::upgradeItems() {
-    const auto& s = spec();
-    if (kitchen::storedInt(kitchen::keyWithNumber(s.unlockKeyPrefix, unlockedNumber)) == 1) {
-        isLocked = false;
-        isFree = true;
-        if (lockOfStove) lockOfStove->setActive(false);
-        if (byDefaultSmoke) byDefaultSmoke->setActive(true);
-    }
-    isTutorialLevel = stoveManager && stoveManager->levelNumber() == s.tutorialLevel;
+void SpriteStove::onUnlockedByKey() {
+    if (byDefaultSmoke) byDefaultSmoke->setActive(true);
 }
 
 namespace stove_kinds {
@@ -295,39 +205,39 @@ using GC = GameConstants;
 
 const SpriteStoveSpec kPooriStove{
     .className = "PooriStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_POORI_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_POORI_STOVE(); },
-    .unlockKeyPrefix = GC::unlockPooriStove,
-    .tutorialLevel = 41,
-    .cookedId = "B1_1",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_POORI_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_POORI_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockPooriStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "B1_1"},
     .runSeconds = 2.0f};
 const SpriteStoveSpec kJalaibiStove{
     .className = "JalaibiStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_JALAIBI_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_JALAIBI_STOVE(); },
-    .unlockKeyPrefix = GC::unlockJalaibiStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_2",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_JALAIBI_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_JALAIBI_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockJalaibiStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_2"},
     .runSeconds = 0.5f,
     .shortPlacement = true,
     .debugLines = true};
 const SpriteStoveSpec kShawarmaStove{
     .className = "ShawarmaStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_STOVE(); },
-    .unlockKeyPrefix = GC::unlockShawarmaStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockShawarmaStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_3"},
     .runSeconds = 0.5f,
     .debugLines = true,
     .fixedFrames = true};
 const SpriteStoveSpec kShawarmaMachineStove{
     .className = "ShawarmaMachineStove",
-    .cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_MEAT_STOVE(); },
-    .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE(); },
-    .unlockKeyPrefix = GC::unlockShawarmaMeatStove,
-    .tutorialLevel = 41,
-    .cookedId = "A1_3",
+    .countdown = {.cookingTime = [] { return eco().TIMER_OF_COOKING_SHAWARMA_MEAT_STOVE(); },
+                  .burningTime = [] { return eco().TIMER_OF_BURNING_SHAWARMA_MEAT_STOVE(); },
+                  .unlockKeyPrefix = GC::unlockShawarmaMeatStove,
+                  .tutorialLevel = 41,
+                  .cookedId = "A1_3"},
     .runSeconds = 0.5f,
     .debugLines = true,
     .nativeSize = true};

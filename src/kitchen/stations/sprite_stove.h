@@ -10,16 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kitchen/stations/stove.h"
+#include "kitchen/stations/countdown_stove.h"
 #include "platform/ui.h"
 
 struct SpriteStoveSpec {
     std::string_view className;
-    int (*cookingTime)();  // seconds, from the economy store
-    int (*burningTime)();
-    std::string_view unlockKeyPrefix;
-    int tutorialLevel;          // cooked food never burns on this level
-    std::string_view cookedId;  // tutorial step id sent when the item has cooked
+    StoveCountdown countdown;
     float runSeconds;           // R: one part of a frame run
     bool shortPlacement = false;  // two placement tweens (0.2 s) instead of four (0.35 s)
     bool debugLines = false;
@@ -29,7 +25,7 @@ struct SpriteStoveSpec {
     bool nativeSize = false;  // the item's image takes its sprite's native size when placed
 };
 
-class SpriteStove : public Stove {
+class SpriteStove : public CountdownStove {
 public:
     static constexpr double kLoopStep = 0.1;
     static constexpr int kBurntFixedFrame = 9;
@@ -44,17 +40,19 @@ public:
 
     void getItem(eng::GameObject& item) override;
     void disableSmoke() override;
-    void stopBurnCoroutine() override;
     void stopCookCoroutine() override;
-    void upgradeItems() override;
 
-    void setCookingTime();
-    eng::Routine waitTillItemCooked();
-    eng::Routine waitTillItemBurnt();
     // Starts the run for the food's state: raw to just-cooked then the loop, or cook to burn.
     void frameRun();
 
     virtual const SpriteStoveSpec& spec() const = 0;
+    const StoveCountdown& countdown() const final { return spec().countdown; }
+
+protected:
+    void onUnlockedByKey() override;
+    void onCooked(eng::GameObject* item) override;
+    void onBurning(eng::GameObject& item) override;
+    eng::Image* burntPicture(eng::GameObject& item) override;
 
 private:
     enum FrameState : int { kRawToCook = 1, kJustCooked, kFloating, kCookToBurn, kBurntFixed };
@@ -67,9 +65,6 @@ private:
     void stopFrames();
     void cookedDuringRun();
     void afterPlacement();
-    void showSmoke(int index);
-    // Shows frame `index` of `frames` on the item; out-of-range frames leave the look alone.
-    void showFrame(const std::vector<std::string>& frames, size_t index);
 };
 
 #define SK_SPRITE_STOVES(X) \
