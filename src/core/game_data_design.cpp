@@ -80,6 +80,22 @@ constexpr auto kR0Unlocks3 = unlocksOf<kR0ItemFrom, 11, 20>();
 // The bonus level orders the whole menu, so its kitchen opens everything.
 constexpr auto kR0UnlocksBonus = unlocksOf<kR0ItemFrom, kBonusLevelTable1, kBonusLevelTable1>();
 
+// Restaurant 4 (shawarma, mandi): 0 garlic sauce, 1 mandi salad, 2 fries cutter, 3 mandi
+// sauce, on the level that first orders their tier; 4 the hummus station and 5 the coffee
+// station, on the level that first orders hummus or coffee.
+constexpr std::array<int, 6> kR4ItemFrom{123, 124, 125, 127, 131, 134};
+constexpr auto kR4Unlocks1 = unlocksOf<kR4ItemFrom, 121, 130>();
+constexpr auto kR4Unlocks2 = unlocksOf<kR4ItemFrom, 131, 140>();
+constexpr auto kR4Unlocks3 = unlocksOf<kR4ItemFrom, 141, 150>();
+constexpr auto kR4Unlocks4 = unlocksOf<kR4ItemFrom, 151, 160>();
+// Restaurant 5 (skewers, tempora): 0 skewer sauce, 1 broccoli, 2 herbs, 3 tempora sauce;
+// 4 the sweet strawberry station and 5 the Thai juice station.
+constexpr std::array<int, 6> kR5ItemFrom{163, 164, 165, 167, 171, 174};
+constexpr auto kR5Unlocks1 = unlocksOf<kR5ItemFrom, 161, 170>();
+constexpr auto kR5Unlocks2 = unlocksOf<kR5ItemFrom, 171, 180>();
+constexpr auto kR5Unlocks3 = unlocksOf<kR5ItemFrom, 181, 190>();
+constexpr auto kR5Unlocks4 = unlocksOf<kR5ItemFrom, 191, 200>();
+
 constexpr Limit C = Limit::Customers;
 constexpr Limit T = Limit::Time;
 constexpr Goal kCoins = Goal::Coins;
@@ -159,37 +175,37 @@ const std::array<BandDesign, 24> kBands{{
        {C, 13, 16, kThumbs, 80, kRotate}}},
      {}},
     // Restaurant 4: levels 121-160.
-    {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@125 A3_3@127 B3_3@129", 1, 1, 90, 84, 1,
+    {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@124 A3_3@125 B3_3@127", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
-     {}},
-    {4, 131, 140, "C1_3@131 D1_3@133", 1, 2, 84, 80, 1,
+     kR4Unlocks1},
+    {4, 131, 140, "C1_3@131 D1_3@134", 1, 2, 84, 80, 1,
      {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
        {C, 10, 12, kThumbs, 75, kRotate}}},
-     {}},
+     kR4Unlocks2},
     {4, 141, 150, "", 1, 2, 80, 76, 1,
      {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
        {C, 12, 14, kThumbs, 80, kRotate}}},
-     {}},
+     kR4Unlocks3},
     {4, 151, 160, "", 1, 3, 76, 72, 1,
      {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
        {C, 13, 16, kThumbs, 80, kRotate}}},
-     {}},
+     kR4Unlocks4},
     // Restaurant 5: levels 161-200.
-    {5, 161, 170, "A1_4 B1_4 A2_4@163 B2_4@165 A3_4@167 B3_4@169", 1, 1, 90, 84, 1,
+    {5, 161, 170, "A1_4 B1_4 A2_4@163 B2_4@164 A3_4@165 B3_4@167", 1, 1, 90, 84, 1,
      {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
-     {}},
-    {5, 171, 180, "C1_4@171 D1_4@173", 1, 2, 84, 80, 1,
+     kR5Unlocks1},
+    {5, 171, 180, "C1_4@171 D1_4@174", 1, 2, 84, 80, 1,
      {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
        {C, 10, 12, kThumbs, 75, kRotate}}},
-     {}},
+     kR5Unlocks2},
     {5, 181, 190, "", 1, 2, 80, 76, 1,
      {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
        {C, 12, 14, kThumbs, 80, kRotate}}},
-     {}},
+     kR5Unlocks3},
     {5, 191, 200, "", 1, 3, 76, 72, 1,
      {{{C, 12, 14, kCoins, 75, kRotate}, {T, 130, 150, kDishes, 75, kRotate},
        {C, 13, 16, kThumbs, 85, kRotate}}},
-     {}},
+     kR5Unlocks4},
     // Bonus levels: customers come without end on the whole menu of the restaurant; the
     // coins earned turn into gems, so the target only fills the bar.
     {0, kBonusLevelTable1, kBonusLevelTable1, "", 1, 2, 80, 80, 0,

@@ -50,9 +50,9 @@ using Sprites = std::vector<std::string>;
 using scene_parts::anchor;
 using scene_parts::sprite;
 
-// Where a stove's gauge and smoke sit, relative to it.
-constexpr Vec2 kGaugeOffset{44, -44};
+// Where a stove's smoke sits, relative to it.
 constexpr Vec2 kSmokeOffset{0, -34};
+constexpr Vec2 kCutterBadgeOffset{28, 24};
 constexpr float kGaugeRestScale = 0.7f;
 
 template <class T>
@@ -137,8 +137,8 @@ void placeStove(Builder& b, const Station& s, GameObject& parent) {
         smoke.setActive(false);
         stove.smoke.push_back(Ref<GameObject>(&smoke));
     }
-    auto& timer = sprite(obj, "Timer", looks.gaugeFrames.at(0), at + kGaugeOffset);
-    auto& fill = sprite(timer, "Fill", looks.gaugeFills.at(0), at + kGaugeOffset);
+    auto& timer = sprite(obj, "Timer", looks.gaugeFrames.at(0), at + looks.gaugeOffset);
+    auto& fill = sprite(timer, "Fill", looks.gaugeFills.at(0), at + looks.gaugeOffset);
     auto* fillImg = fill.getComponent<eng::Image>();
     fillImg->fillMethod = eng::FillMethod::Radial360;
     fillImg->fillAmount = 0;
@@ -159,7 +159,12 @@ void placeStove(Builder& b, const Station& s, GameObject& parent) {
         }
     }
     if constexpr (std::is_base_of_v<CoveredCookerStove, StoveKind>) {
-        if (!s.cover.empty()) stove.cover = Ref<GameObject>(&sprite(obj, "Cover", s.cover, at));
+        if (!s.cover.empty()) {
+            // Under the lock, so a locked cooker still shows its lock.
+            auto& cover = sprite(obj, "Cover", s.cover, at);
+            cover.setSiblingIndex(lock.siblingIndex());
+            stove.cover = Ref<GameObject>(&cover);
+        }
     }
     if constexpr (std::is_same_v<StoveKind, DosaStove>) stove.rawAnimation = s.frames;
     if constexpr (std::is_base_of_v<SpriteStove, StoveKind>) {
@@ -231,7 +236,12 @@ void placePlate(Builder& b, const Station& s, GameObject& parent) {
     plate.unlockedNumber = index;
     plate.isLocked = index > 0;
     plate.isClickable = true;
-    slot.setActive(index == 0);
+    if constexpr (std::is_base_of_v<SidePlate, PlateKind>) {
+        // A side plate stays on the table under its lock; its upgrade only lifts the lock.
+        if (lock) lock->setSiblingIndex(slot.siblingIndex());
+    } else {
+        slot.setActive(index == 0);
+    }
     platesOf<PlateKind>(*b.plates).push_back(Ref<PlateKind>(&plate));
 }
 
@@ -282,6 +292,20 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
     obj.setActive(false);
 
     auto& a = obj.addComponent<Kind>();
+    if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
+        // The cut steps on a picture at the tray's corner; it rests on the last frame.
+        if (!s.frames.empty()) sprite(obj, "Cutting", s.frames.back(), s.at + kCutterBadgeOffset);
+        a.cutAnimation1 = a.cutAnimation2 = a.cutAnimation3 = s.frames;
+        if (!s.itemLook.empty()) {
+            a.onionCutInPlate = {s.itemLook, s.itemLook + "_1", s.itemLook + "_2"};
+            a.onionInPlate = s.itemLook;
+        }
+        if (!s.opens.empty()) {
+            auto it = b.groups.find(s.opens);
+            if (it == b.groups.end()) throw std::runtime_error("kitchen row " + s.name + ": no group " + s.opens + " above it");
+            a.onionPlatesForUnlock.emplace_back(it->second);
+        }
+    }
     a.nameOfItem = s.ingredient;
     a.idOfItem = s.ingredient;
     a.unlockParticles = Ref<GameObject>(&effect);
@@ -349,6 +373,27 @@ void placeHolderRow(Builder& b, const Station& s, GameObject& parent) {
         static_assert(std::is_same_v<Slot, GlassHolder_Lassi>);
         append(b.indianHolders().glassHolder_Lassi);
     }
+}
+
+// The bowls of the hummus and sweet strawberry makers open from the maker's batch count.
+template <class Opener>
+void placeBowlOpener(Builder& b, const Station& s, GameObject& parent) {
+    auto& opener = parent.addChild(s.name).addComponent<Opener>();
+    if constexpr (std::is_same_v<Opener, UnlockHummasHolder>) {
+        for (auto& slot : b.indianHolders().hummusHolder) opener.hummerHolderOnTable.emplace_back(&slot->gameObject());
+    } else {
+        static_assert(std::is_same_v<Opener, UnlockSweetStrawberryHolder>);
+        for (auto& slot : b.indianHolders().sweetStrawberryHolder)
+            opener.sweetStrawberryHolderOnTable.emplace_back(&slot->gameObject());
+    }
+}
+
+// The fryer's smoke by the fries cutter, shown from the level that opens the fries.
+void placeFriesSmoke(Builder&, const Station& s, GameObject& parent) {
+    auto& holder = parent.addChild(s.name);
+    auto& smoke = sprite(holder, "Smoke", s.look, s.at);
+    smoke.setActive(false);
+    holder.addComponent<CheckForFries>().smok = Ref<GameObject>(&smoke);
 }
 
 // ---------------------------------------------------------------- makers
@@ -443,6 +488,9 @@ const std::map<std::string_view, Placer>& placers() {
             {"Juicer", &placeJug},
             {"CupCakes", &placeCupCakes},
             {"Jicer_Soda_Manager", &placeSoda},
+            {"UnlockHummasHolder", &placeBowlOpener<UnlockHummasHolder>},
+            {"CheckForFries", &placeFriesSmoke},
+            {"UnlockSweetStrawberryHolder", &placeBowlOpener<UnlockSweetStrawberryHolder>},
             {"PattyBun", &placeBun<PattyBun>},
             {"SausagesBun", &placeBun<SausagesBun>},
             {"CakeMaker", &placeMakerRow<CakeMaker, Cake>},

@@ -18,7 +18,11 @@
 //   plates      name (a stem: <name>1 is the plate, <name>Slot1 its slot), look, step, ingredient, altLook (the fish long plate; a side plate's open look)
 //   trays       look (tray picture stem), food (food-on-stove stem), plated (plate stem),
 //               ingredient, tag (what two-part plates tell parts apart by)
-//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient
+//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient; a cutter also
+//               frames (its cut), itemLook (a portion; _1 _2 by upgrade step), opens
+//   bowl openers "UnlockHummasHolder", "UnlockSweetStrawberryHolder": open the bowls of that
+//               kind placed above them from the maker's stored batch count
+//   "CheckForFries" look (the fryer's smoke), shown from the fries' first level on
 //   buns        look (the tray), itemLook (a copy), frames (looks by upgrade step)
 //   makers, holders, pouring machines, the soda station, the cupcake tray: their row in `machine`
 #include <array>
@@ -52,7 +56,9 @@ struct Station {
     std::string ingredient{};  // the name an item carries onto a plate
     std::string tag{};
     std::string food{}, plated{}, stem{}, itemLook{}, altLook{}, underlay{}, cover{};
-    std::string lock{};  // stoves, plates: their lock picture instead of the kitchen's
+    std::string lock{};
+    // A cutter: the group of side plates its portions go to, shown once the cutter opens.
+    std::string opens{};  // stoves, plates: their lock picture instead of the kitchen's
     Sprites frames{};
     SpriteFrames spriteFrames{};
     MachineRow machine{};
@@ -64,6 +70,8 @@ struct SharedLooks {
     Sprites gaugeFills{"gauge_cook_fill", "gauge_burn_fill"};
     std::string stoveLock = "stove_lock", plateLock = "plate_lock";
     std::string smokeCooking = "smoke_cooking", smokeBurnt = "smoke_burnt";
+    // Where a stove's gauge sits from the stove's centre (smaller stoves keep it closer).
+    eng::Vec2 gaugeOffset{44, -44};
 };
 
 struct KitchenTable {

@@ -5,6 +5,9 @@
 
 #include "frontend/menu_fixture.h"
 #include "core/products_game.h"
+#include "kitchen/serving/add_on.h"
+#include "upgrades/upgrade_items.h"
+#include "kitchen/serving/juice_glass.h"
 #include "kitchen/serving/plate.h"
 #include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/cooking_item.h"
@@ -102,6 +105,59 @@ TEST_F(UpgradeKitchenTest, BoughtDishMachineAndCupcakeStepsShowInTheNextLevel) {
     for (auto& root : h.scene().roots()) collectSprites(*root, sprites);
     EXPECT_NE(std::find(sprites.begin(), sprites.end(), "order_patty_1"), sprites.end());
     EXPECT_EQ(std::find(sprites.begin(), sprites.end(), "patty"), sprites.end());
+}
+
+struct KitchenReadsFlags : UpgradeKitchenTest {
+    // Buys step 1 of each item on the target screen of `level`, then plays that level.
+    void buyThenPlay(int level, std::initializer_list<const char*> items) {
+        registerGameplayScenes(h.engine->world);
+        for (int n = 1; n < level; ++n) winLevel(n);
+        eng::prefs().setInt(GC::totalCoins, 50000);
+        eng::prefs().setInt(GC::keyValue, 500);
+        openMenu();
+        openMap();
+        tap(levelPath(level));
+        tap("Popups/TargetOverlay/TargetScreen/UpgradeButton");
+        h.step(2);
+        for (const char* item : items) {
+            SCOPED_TRACE(item);
+            upgrades().clickOnItemForUpgrade(*h.scene().findDeep(item));
+            upgrades().clickOnOkButton();
+            h.step(20);
+            auto* bought = h.scene().findDeep(item)->getComponent<UpgradeItems>();
+            EXPECT_EQ(bought->unlockedNumber, 2);
+        }
+        tap("Popups/UpgradeWindow/Frame/ContinueButton");
+        map().showTargetScreen();
+        tap("Popups/TargetOverlay/TargetScreen/PlayButton");
+        h.step(5);
+        h.step(2);
+    }
+    template <class C>
+    C& at(const char* name) {
+        auto* o = h.scene().findDeep(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o->getComponent<C>();
+    }
+};
+
+TEST_F(KitchenReadsFlags, BurgerBarSidesAndJuiceGlassesFollowTheirSteps) {
+    buyThenPlay(10, {"SteakUpgrade", "TomatoUpgrade", "KitchupUpgrade", "JuicerMachineUpgrade"});
+    EXPECT_EQ(at<AddOn>("TomatoSalad").ownLevel(), 1);
+    EXPECT_EQ(at<AddOn>("TomatoSalad").dishLevel(), 1);
+    EXPECT_EQ(at<AddOn>("Ketchup").ownLevel(), 1);
+    EXPECT_EQ(at<AddOn>("LettuceSalad").ownLevel(), 0);
+    EXPECT_EQ(at<AddOn>("LettuceSalad").dishLevel(), 0);
+    EXPECT_FALSE(at<Glass>("JuiceGlass2").isLocked);
+    EXPECT_TRUE(at<Glass>("JuiceGlass3").isLocked);
+}
+
+TEST_F(KitchenReadsFlags, GrillHouseOvenAndSaladFollowTheirSteps) {
+    buyThenPlay(25, {"ShashlikUpgrade", "Onion_Mix_Salad_Upgrade", "PieMakerUpgrade"});
+    ASSERT_EQ(h.scene().name, "GamePlay");
+    EXPECT_EQ(at<BatchMaker>("PieMaker").itemsToMake, 2);
+    EXPECT_EQ(at<AddOn>("OnionSalad").ownLevel(), 1);
+    EXPECT_EQ(at<AddOn>("OnionSalad").dishLevel(), 1);
 }
 
 }  // namespace
