@@ -61,6 +61,11 @@ constexpr float kCounterY = 348;
 constexpr float kCounterHeight = 26;
 // First four seats spread over the room; the last two only fill when more guests overlap.
 constexpr float kSeatX[] = {170, 490, 810, 1130, 330, 970};
+// Each restaurant's room over its wall: its sign in the gap between the middle seats, two
+// ornaments under it, and its own chairs ("restaurant_sign_<r>", "restaurant_decor_<r>_<i>",
+// "seat_<r>").
+constexpr Vec2 kSignAt{650, 150};
+constexpr Vec2 kOrnamentAt[] = {{598, 292}, {702, 292}};
 constexpr int kPoolCustomers = 9;
 constexpr float kWalkSpeed = 380;  // design units a second
 constexpr Vec2 kStartPoint{1420, kSeatY};
@@ -129,6 +134,7 @@ Text& panelWords(GameObject& panel, const std::string& name, Vec2 pos, Vec2 size
 // ---------------------------------------------------------------- parts of the scene
 
 struct Built {
+    int restaurant = 0;
     GameManager* gm = nullptr;
     UiMAnager* ui = nullptr;
     CustomerManager* customers = nullptr;
@@ -139,7 +145,11 @@ void buildBackground(GameObject& root, GameManager& gm) {
     for (int r = 0; r < kRestaurants; ++r) {
         auto& bg = node(root, "Restaurant" + std::to_string(r), {eng::kDesignWidth / 2, eng::kDesignHeight / 2},
                         {eng::kDesignWidth, eng::kDesignHeight});
-        image(bg, "restaurant_wall_" + std::to_string(r));
+        const std::string n = std::to_string(r);
+        image(bg, "restaurant_wall_" + n);
+        sprite(bg, "Sign", "restaurant_sign_" + n, kSignAt);
+        for (int i = 0; i < 2; ++i)
+            sprite(bg, "Ornament" + std::to_string(i), "restaurant_decor_" + n + "_" + std::to_string(i), kOrnamentAt[i]);
         bg.setActive(false);
         gm.bg.emplace_back(&bg);
     }
@@ -159,7 +169,7 @@ void buildCustomers(GameObject& seatsRoot, GameObject& root, Built& b) {
     for (float x : kSeatX) {
         auto& seat = node(seatsRoot, "Seat" + std::to_string(seatIndex++), {x, kSeatY}, {96, 96});
         auto& chair = node(seat, "Chair", {0, 26}, {84, 84});
-        image(chair, "seat").color = Color{1, 1, 1, 0.85f};
+        image(chair, "seat_" + std::to_string(b.restaurant)).color = Color{1, 1, 1, 0.85f};
         auto& stay = seat.addComponent<CustomerStayPosition>();
         stay.timeToReachPosition = (kStartPoint.x - x) / kWalkSpeed;
         stay.timeToOutPosition = (x - kWayOut.x) / kWalkSpeed;
@@ -709,6 +719,7 @@ void buildGameplayScene(eng::Scene& scene) {
     auto& dialogs = scene.createRoot("Dialogs");
 
     Built b;
+    b.restaurant = restaurant >= 0 && restaurant < kRestaurants ? restaurant : 0;
     b.gm = &controller.addComponent<GameManager>();
     b.ui = &uiRoot.addComponent<UiMAnager>();
     b.ui->gameManager = b.gm;

@@ -14,7 +14,9 @@
 #include "kitchen/serving/glass_holder_manager.h"
 #include "kitchen/stations/jicer_soda_manager.h"
 #include "kitchen/stations/stove_manager.h"
+#include "platform/engine.h"
 #include "platform/prefs.h"
+#include "platform/ui.h"
 #include "scenes/kitchen_builder.h"
 #include "scenes/kitchen_table.h"
 #include "support/harness.h"
@@ -49,7 +51,15 @@ struct Built {
 
 class RestaurantTables : public ::testing::TestWithParam<int> {};
 
-TEST_P(RestaurantTables, PlaceEveryRowAndNameOnlyObjectsTheyMake) {
+// Pictures named in a table or a room that the visual catalogue lacks would draw nothing.
+void collectMissingPictures(const eng::GameObject& o, std::vector<std::string>& missing) {
+    if (auto* img = o.getComponent<eng::Image>())
+        if (!img->sprite.empty() && !eng::Engine::get().visuals.has(img->sprite))
+            missing.push_back(o.name + ": " + img->sprite);
+    for (auto& c : o.children()) collectMissingPictures(*c, missing);
+}
+
+TEST_P(RestaurantTables, PlaceEveryRowWithItsPicturesAndNameOnlyObjectsTheyMake) {
     const KitchenTable& table = kitchenTable(GetParam());
     for (const Station& s : table.stations) EXPECT_TRUE(isKitchenKind(s.kind)) << s.name << ": " << s.kind;
     Built b(table);
@@ -62,6 +72,13 @@ TEST_P(RestaurantTables, PlaceEveryRowAndNameOnlyObjectsTheyMake) {
         EXPECT_FALSE(o->activeSelf()) << o->name << " must wait for its level";
     }
     ASSERT_EQ(b.gm->objectsForTutorial.size(), table.tutorialObjects.size());
+    std::vector<std::string> missing;
+    collectMissingPictures(*b.root, missing);
+    const std::string r = std::to_string(GetParam());
+    for (const std::string room : {"restaurant_wall_" + r, "restaurant_sign_" + r, "restaurant_decor_" + r + "_0",
+                                   "restaurant_decor_" + r + "_1", "seat_" + r})
+        if (!eng::Engine::get().visuals.has(room)) missing.push_back("room: " + room);
+    EXPECT_TRUE(missing.empty()) << missing.front() << " and " << missing.size() - 1 << " more";
     if (!table.stations.empty()) {
         EXPECT_TRUE(b.gm->stoveManager);
         EXPECT_TRUE(b.gm->plateManager);
