@@ -343,19 +343,22 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
         a.sweetPlateImage = byDish[0][0];
         b.sweets->sweets.push_back(Ref<Sweets>(&a));
     }
+    // A cutter with a machine row takes its frames by upgrade step from it; without one, the
+    // row's own frames, item look and opened group above serve.
     if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
-        const auto& cut = rowOf<machines::CutterRow>(s);
-        a.cutAnimation1 = cut.cutFrames[0];
-        a.cutAnimation2 = cut.cutFrames[1];
-        a.cutAnimation3 = cut.cutFrames[2];
-        a.onionCutInPlate = cut.portionLooks;
-        if (!cut.portionLooks.empty()) a.onionInPlate = cut.portionLooks.front();
-        if (!cut.framesLook.empty()) sprite(obj, "Frames", cut.framesLook, s.at);  // its second child
-        if (!cut.sidePlates.empty()) {
-            auto it = b.groups.find(cut.sidePlates);
-            if (it == b.groups.end())
-                throw std::runtime_error("kitchen row " + s.name + ": no group " + cut.sidePlates + " above it");
-            a.onionPlatesForUnlock.emplace_back(it->second);
+        if (const auto* cut = std::get_if<machines::CutterRow>(&s.machine)) {
+            a.cutAnimation1 = cut->cutFrames[0];
+            a.cutAnimation2 = cut->cutFrames[1];
+            a.cutAnimation3 = cut->cutFrames[2];
+            a.onionCutInPlate = cut->portionLooks;
+            if (!cut->portionLooks.empty()) a.onionInPlate = cut->portionLooks.front();
+            if (!cut->framesLook.empty()) sprite(obj, "Frames", cut->framesLook, s.at);  // its second child
+            if (!cut->sidePlates.empty()) {
+                auto it = b.groups.find(cut->sidePlates);
+                if (it == b.groups.end())
+                    throw std::runtime_error("kitchen row " + s.name + ": no group " + cut->sidePlates + " above it");
+                a.onionPlatesForUnlock.emplace_back(it->second);
+            }
         }
     }
     if constexpr (std::is_base_of_v<MixingAddOn, Kind>) {
