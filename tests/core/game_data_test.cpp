@@ -138,6 +138,7 @@ struct NeedsCase {
     int first, last;
     std::vector<std::pair<std::string, std::set<int>>> needs;
 };
+void PrintTo(const NeedsCase& c, std::ostream* os) { *os << c.name; }
 class OrdersNeedOpenStations : public GameDataTest, public ::testing::WithParamInterface<NeedsCase> {};
 
 TEST_P(OrdersNeedOpenStations, OnEveryJobThatOrdersThem) {

@@ -83,6 +83,7 @@ struct Kitchen {
 struct LaterKitchen {
     int restaurant, first, last;
 };
+void PrintTo(const LaterKitchen& c, std::ostream* os) { *os << "Restaurant" << c.restaurant; }
 
 class LaterKitchens : public ::testing::TestWithParam<LaterKitchen> {};
 
@@ -147,6 +148,7 @@ struct TutorialObjects {
     int restaurant;
     std::vector<Carries> steps;
 };
+void PrintTo(const TutorialObjects& c, std::ostream* os) { *os << "Restaurant" << c.restaurant; }
 
 class TutorialTargets : public ::testing::TestWithParam<TutorialObjects> {};
 
@@ -189,6 +191,7 @@ struct BowlCase {
     int count;
     int expectedOpen;
 };
+void PrintTo(const BowlCase& c, std::ostream* os) { *os << c.name; }
 
 class MakerBowls : public ::testing::TestWithParam<BowlCase> {};
 
