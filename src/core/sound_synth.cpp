@@ -1218,6 +1218,17 @@ std::vector<std::string_view> SoundSynth::fields() {
     return out;
 }
 
+bool SoundSynth::knows(std::string_view name) {
+    for (const TrackStyle& t : kTracks)
+        if (t.name == name) return true;
+    for (const EffectRecipe& r : kEffects) {
+        if (r.count == 0 && r.field == name) return true;
+        for (int i = 0; i < r.count; ++i)
+            if (setName(r.field, i) == name) return true;
+    }
+    return false;
+}
+
 eng::AudioClip SoundSynth::make(std::string_view name) {
     for (const TrackStyle& t : kTracks)
         if (t.name == name) return makeTrack(t);
@@ -1251,6 +1262,14 @@ const std::vector<eng::AudioClip>& SoundSynth::allClips() {
 
 void SoundSynth::provide(eng::Audio& audio, std::string_view name) {
     if (name.empty() || audio.hasClip(name)) return;
+    if (!audio.audible()) {
+        // Nobody would hear it: the name alone keeps play and its history as they are.
+        if (!knows(name)) return;
+        eng::AudioClip named;
+        named.name = std::string(name);
+        audio.addClip(std::move(named));
+        return;
+    }
     eng::AudioClip clip = make(name);
     if (!clip.samples.empty()) audio.addClip(std::move(clip));
 }

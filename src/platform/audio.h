@@ -31,6 +31,9 @@ public:
     virtual float musicVolume() const = 0;
     virtual bool musicPlaying() const = 0;
     virtual std::string musicName() const = 0;
+    // Whether anything played here can be heard. When it cannot, a caller may hand over empty
+    // clips under the real names instead of making the sound.
+    virtual bool audible() const { return true; }
     // What was played, for tests: one entry per effect or music start.
     virtual const std::vector<std::string>& history() const = 0;
 };

@@ -72,6 +72,7 @@ public:
     bool musicPlaying() const override { return musicPlaying_ && musicStillSounding(); }
     std::string musicName() const override { return musicPlaying() ? musicName_ : std::string(); }
     const std::vector<std::string>& history() const override { return history_; }
+    bool audible() const override { return false; }
 
 protected:
     virtual void clipAdded(const AudioClip&) {}
@@ -126,6 +127,9 @@ public:
             return false;
         }
         format_ = format;
+        // SDL's dummy driver takes the sound and plays it nowhere.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        audible_ = !(driver && std::strcmp(driver, "dummy") == 0);
         Mix_AllocateChannels(1 + kEffectChannels);
         Mix_ReserveChannels(1);
         Mix_GroupChannels(1, kEffectChannels, kEffectGroup);
@@ -198,14 +202,22 @@ protected:
 
     void startMusic(const AudioClip& clip, bool loop) override {
         Mix_Chunk* chunk = find(clip.name);
+        // An empty track has no chunk: it plays on in silence, as on the silent backend.
+        musicOnChannel_ = chunk != nullptr;
         if (!chunk) return;
         Mix_Volume(kMusicChannel, mixVolume(musicVolume()));
         Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
     }
 
-    void haltMusic() override { Mix_HaltChannel(kMusicChannel); }
+    void haltMusic() override {
+        Mix_HaltChannel(kMusicChannel);
+        musicOnChannel_ = false;
+    }
     void applyMusicVolume(float v) override { Mix_Volume(kMusicChannel, mixVolume(v)); }
-    bool musicStillSounding() const override { return Mix_Playing(kMusicChannel) != 0; }
+    bool musicStillSounding() const override { return !musicOnChannel_ || Mix_Playing(kMusicChannel) != 0; }
+
+public:
+    bool audible() const override { return audible_; }
 
 private:
     struct Chunk {
@@ -249,6 +261,8 @@ private:
     int channels_ = 1;
     bool subsystem_ = false;
     bool opened_ = false;
+    bool audible_ = true;
+    bool musicOnChannel_ = false;
 };
 
 }  // namespace

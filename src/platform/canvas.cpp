@@ -84,17 +84,31 @@ Canvas Canvas::fromArgb(const uint32_t* pixels, int w, int h, int pitchInPixels)
 void Canvas::toArgb(uint32_t* out, int pitchInPixels) const {
     // Rounds as lround does for these non-negative values, without a library call a channel.
     auto byte = [](float v) { return uint32_t(double(clamp01(v) * 255.f) + 0.5); };
-    for (int y = 0; y < h_; ++y)
+    auto convert = [&byte](const Px& p) -> uint32_t {
+        if (!(p.a > 0.5f / 255.f)) return 0;
+        // Dividing by an alpha of exactly 1 changes nothing.
+        if (p.a == 1) return byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
+        return byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a);
+    };
+    // Composed sprites are mostly long runs of one colour: a run is converted once.
+    Px last{-1, -1, -1, -1};
+    uint32_t lastV = 0;
+    for (int y = 0; y < h_; ++y) {
+        const Px* row = &px_[size_t(y) * w_];
+        uint32_t* dst = out + size_t(y) * pitchInPixels;
         for (int x = 0; x < w_; ++x) {
-            const Px& p = at(x, y);
-            uint32_t v = 0;
-            if (p.a > 0.5f / 255.f)
-                v = byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a);
-            out[size_t(y) * pitchInPixels + x] = v;
+            const Px& p = row[x];
+            if (!(p.r == last.r && p.g == last.g && p.b == last.b && p.a == last.a)) {
+                last = p;
+                lastV = convert(p);
+            }
+            dst[x] = lastV;
         }
+    }
 }
 
 void Canvas::fillShape(Shape shape, float radius, Color fill, Color border, float borderWidth) {
+    if (empty()) return;
     float hw = w_ / 2.f, hh = h_ / 2.f;
     float r = std::clamp(radius, 0.f, std::min(hw, hh));
     bool ring = shape == Shape::Ring;
@@ -102,39 +116,79 @@ void Canvas::fillShape(Shape shape, float radius, Color fill, Color border, floa
     if (ring && band <= 0) band = std::max(2.f, std::min(w_, h_) * 0.12f);
     bool bordered = !ring && band > 0 && border.a > 0;
     Px pf = premultiplied(fill), pb = premultiplied(border);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            float px = x + 0.5f - hw, py = y + 0.5f - hh;
-            float sd;
-            switch (shape) {
-                case Shape::Rect: sd = roundRectDistance(px, py, hw, hh, 0); break;
-                case Shape::Round: sd = roundRectDistance(px, py, hw, hh, r); break;
-                default: sd = ellipseDistance(px, py, hw, hh); break;
-            }
-            float cover = clamp01(0.5f - sd);
-            if (cover <= 0) continue;
-            Px p = pf;
-            if (ring) {
-                cover *= clamp01(sd + band + 0.5f);
-            } else if (bordered) {
-                float t = clamp01(sd + band + 0.5f);
-                p = {pf.r + (pb.r - pf.r) * t, pf.g + (pb.g - pf.g) * t, pf.b + (pb.b - pf.b) * t,
-                     pf.a + (pb.a - pf.a) * t};
-            }
-            over(at(x, y), {p.r * cover, p.g * cover, p.b * cover, p.a * cover});
+    auto distance = [&](float px, float py) {
+        switch (shape) {
+            case Shape::Rect: return roundRectDistance(px, py, hw, hh, 0);
+            case Shape::Round: return roundRectDistance(px, py, hw, hh, r);
+            default: return ellipseDistance(px, py, hw, hh);
         }
+    };
+    // Deep inside, a pixel is the plain fill (a ring leaves it untouched).
+    auto deep = [&](float sd) {
+        if (ring || bordered) return sd + band + 0.5f <= 0 && (ring || 0.5f - sd >= 1);
+        return 0.5f - sd >= 1;
+    };
+    auto value = [&](float sd, Px& out) {
+        float cover = clamp01(0.5f - sd);
+        if (cover <= 0) return false;
+        Px p = pf;
+        if (ring) {
+            cover *= clamp01(sd + band + 0.5f);
+        } else if (bordered) {
+            float t = clamp01(sd + band + 0.5f);
+            p = {pf.r + (pb.r - pf.r) * t, pf.g + (pb.g - pf.g) * t, pf.b + (pb.b - pf.b) * t,
+                 pf.a + (pb.a - pf.a) * t};
+        }
+        out = {p.r * cover, p.g * cover, p.b * cover, p.a * cover};
+        return true;
+    };
+    // A pixel's value depends only on its distance to the edge, which is the same for its
+    // mirror images across both middle lines and only grows toward the edge: each row is
+    // worked out from its ends inward until the plain inside begins, then mirrored.
+    const int half = (w_ + 1) / 2;
+    std::vector<Px> edge(static_cast<size_t>(half));
+    std::vector<char> drawn(static_cast<size_t>(half));
+    for (int y = 0; y < (h_ + 1) / 2; ++y) {
+        float py = y + 0.5f - hh;
+        int inside = 0;
+        for (; inside < half; ++inside) {
+            float sd = distance(inside + 0.5f - hw, py);
+            if (deep(sd)) break;
+            drawn[size_t(inside)] = value(sd, edge[size_t(inside)]);
+        }
+        for (int row : {y, h_ - 1 - y}) {
+            Px* d = &at(0, row);
+            for (int x = 0; x < inside; ++x) {
+                if (!drawn[size_t(x)]) continue;
+                over(d[x], edge[size_t(x)]);
+                if (w_ - 1 - x != x) over(d[w_ - 1 - x], edge[size_t(x)]);
+            }
+            if (!ring && inside < w_ - inside) {
+                if (pf.a == 1)
+                    std::fill(d + inside, d + (w_ - inside), pf);
+                else
+                    for (int x = inside; x < w_ - inside; ++x) over(d[x], pf);
+            }
+            if (h_ - 1 - y == y) break;
+        }
+    }
 }
 
 void Canvas::checker(float tile, Color c) {
-    if (tile < 1) return;
+    if (tile < 1 || empty()) return;
     Px p = premultiplied(c);
-    for (int y = 0; y < h_; ++y)
+    std::vector<char> oddColumn(static_cast<size_t>(w_));
+    for (int x = 0; x < w_; ++x) oddColumn[size_t(x)] = int(x / tile) % 2;
+    for (int y = 0; y < h_; ++y) {
+        const int oddRow = int(y / tile) % 2;
+        Px* row = &at(0, y);
         for (int x = 0; x < w_; ++x) {
-            if ((int(x / tile) + int(y / tile)) % 2 == 0) continue;
-            Px& d = at(x, y);
+            if (oddColumn[size_t(x)] == oddRow) continue;
+            Px& d = row[x];
             float k = d.a;
             over(d, {p.r * k, p.g * k, p.b * k, p.a * k});
         }
+    }
 }
 
 void Canvas::strokeRect(int x, int y, int w, int h, int thickness, Color c) {

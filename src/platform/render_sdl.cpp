@@ -162,6 +162,7 @@ bool SdlRenderer::start() {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         int m = std::min(info.max_texture_width, info.max_texture_height);
         if (m > 0) maxTexture_ = std::min(m, maxTexture_);
+        softwareTextures_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     text_ = std::make_unique<TextRenderer>(options_.fontsDir);
     if (options_.catalogue)
@@ -319,12 +320,24 @@ void SdlRenderer::checkCatalogue() {
 SdlRenderer::CachedTexture SdlRenderer::makeTexture(const Canvas& c) {
     CachedTexture out;
     if (c.empty()) return out;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width(), c.height(), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return out;
-    c.toArgb(static_cast<uint32_t*>(s->pixels), s->pitch / 4);
-    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
-    SDL_FreeSurface(s);
+    // A software renderer's texture is plain memory: the canvas is converted straight into it.
+    // Elsewhere a streaming texture would keep a second copy, so the pixels are uploaded once.
+    const int access = softwareTextures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    out.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, c.width(), c.height()));
     if (!out.texture) return out;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (softwareTextures_ && SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) == 0) {
+        c.toArgb(static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(out.texture.get());
+    } else {
+        std::vector<uint32_t> buf(size_t(c.width()) * c.height());
+        c.toArgb(buf.data(), c.width());
+        if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), c.width() * 4) != 0) {
+            out.texture.reset();
+            return out;
+        }
+    }
     SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
     out.w = c.width(), out.h = c.height();

@@ -102,6 +102,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     bool softwareWindow_ = false;
+    bool softwareTextures_ = false;  // textures are plain memory that can be written in place
     // Window mode: this frame's commands and those of the frame last shown.
     std::vector<Recorded> frame_, shown_;
     size_t frameCount_ = 0, shownCount_ = 0;

@@ -49,6 +49,8 @@ public:
     bool musicPlaying() const override { return inner_->musicPlaying(); }
     std::string musicName() const override { return inner_->musicName(); }
     const std::vector<std::string>& history() const override { return inner_->history(); }
+    bool audible() const override { return heard; }
+    bool heard = true;
 
 private:
     std::unique_ptr<eng::Audio> inner_ = eng::createSilentAudio();
@@ -146,6 +148,16 @@ TEST(SoundSynth, ProvidesOnlyWhatTheBackendLacks) {
     for (const char* name : {"buttons_0", "buttons_1", "buttons_1", "gamePlayMusic_4", "noSuchClip", ""})
         SoundSynth::provide(audio, name);
     EXPECT_EQ(audio.added, (std::vector<std::string>{"buttons_0", "buttons_1", "gamePlayMusic_4"}));
+}
+
+TEST(SoundSynth, ABackendNobodyHearsGetsTheNamesWithoutTheSound) {
+    RecordingAudio audio;
+    audio.heard = false;
+    for (const char* name : {"buttons_1", "gamePlayMusic_4", "noSuchClip"}) SoundSynth::provide(audio, name);
+    EXPECT_EQ(audio.added, (std::vector<std::string>{"buttons_1", "gamePlayMusic_4"}));
+    audio.playMusic("gamePlayMusic_4", true);
+    EXPECT_EQ(audio.musicName(), "gamePlayMusic_4");
+    EXPECT_FALSE(audio.hasClip("noSuchClip"));
 }
 
 // ------------------------------------------------------------------ the service

@@ -149,6 +149,25 @@ TEST_P(AudioBackend, AnEmptyClipIsKnownButSilent) {
     EXPECT_EQ(audio->history(), std::vector<std::string>{"nothing"});
 }
 
+// A backend nobody hears is handed empty tracks: they must play on like real ones.
+TEST_P(AudioBackend, AnEmptyMusicTrackPlaysOnInSilence) {
+    AudioClip empty;
+    empty.name = "menuMusic";
+    audio->addClip(empty);
+    audio->playMusic("menuMusic");
+    EXPECT_TRUE(audio->musicPlaying());
+    EXPECT_EQ(audio->musicName(), "menuMusic");
+    audio->playMusic("theme");
+    EXPECT_EQ(audio->musicName(), "theme");
+    audio->stopMusic();
+    EXPECT_FALSE(audio->musicPlaying());
+}
+
+TEST_P(AudioBackend, SaysNobodyCanHearIt) {
+    // Neither plays anything a person could hear: no device, or SDL's dummy one.
+    EXPECT_FALSE(audio->audible());
+}
+
 TEST_P(AudioBackend, WarnsOncePerUnknownName) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {
