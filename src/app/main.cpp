@@ -166,10 +166,10 @@ int runBench(eng::Engine& engine, double seconds) {
     const double cpuSeconds = cpu(after) - cpu(before);
     const uint64_t frames = engine.stats().frames - frames0, shown = engine.renderer->framesPresented() - shown0;
     std::printf("bench frames=%llu shown=%llu fps=%.1f cpu_per_frame_ms=%.3f cpu_share=%.1f%% "
-                "first_present_ms=%.1f slowest_first_frame_ms=%.1f peak_rss_mb=%.1f\n",
+                "first_present_ms=%.1f slowest_first_frame_ms=%.1f slowest_load_ms=%.1f peak_rss_mb=%.1f\n",
                 static_cast<unsigned long long>(frames), static_cast<unsigned long long>(shown), frames / wall,
                 frames ? cpuSeconds * 1000 / frames : 0.0, 100 * cpuSeconds / wall, engine.stats().firstPresentMs,
-                engine.stats().slowestFirstFrameMs, after.ru_maxrss / 1024.0);
+                engine.stats().slowestFirstFrameMs, engine.stats().slowestLoadMs, after.ru_maxrss / 1024.0);
     return 0;
 }
 

@@ -33,31 +33,62 @@ float ellipseDistance(float px, float py, float a, float b) {
     return (k - 1) * std::min(a, b);
 }
 
-// One axis of a resize: n samples (stride apart) into m samples.
-void resampleAxis(const Canvas::Px* in, int n, int inStride, Canvas::Px* out, int m, int outStride) {
-    if (m < n) {
+// How one axis of a resize takes m samples from n: area weights when shrinking, two
+// neighbours and a blend when growing. The same for every row (or column), so it is worked
+// out once per resize.
+struct AxisPlan {
+    bool shrink = false;
+    float inv = 1;
+    std::vector<int> first, count;  // shrinking: the input samples of each output sample
+    std::vector<float> weights;     // shrinking: their weights, one run per output sample
+    std::vector<int> i0, i1;        // growing: the two neighbours
+    std::vector<float> t;           // growing: how far toward the second
+};
+
+AxisPlan planAxis(int n, int m) {
+    AxisPlan p;
+    p.shrink = m < n;
+    if (p.shrink) {
         double ratio = double(n) / m;
+        p.inv = float(1 / ratio);
         for (int o = 0; o < m; ++o) {
             double s0 = o * ratio, s1 = s0 + ratio;
-            Canvas::Px acc;
-            for (int i = int(s0); i < n && i < s1; ++i) {
-                float w = float(std::min(s1, double(i + 1)) - std::max(s0, double(i)));
-                const Canvas::Px& p = in[size_t(i) * inStride];
-                acc.r += p.r * w, acc.g += p.g * w, acc.b += p.b * w, acc.a += p.a * w;
-            }
-            float inv = float(1 / ratio);
-            out[size_t(o) * outStride] = {acc.r * inv, acc.g * inv, acc.b * inv, acc.a * inv};
+            int c = 0;
+            for (int i = int(s0); i < n && i < s1; ++i, ++c)
+                p.weights.push_back(float(std::min(s1, double(i + 1)) - std::max(s0, double(i))));
+            p.first.push_back(int(s0));
+            p.count.push_back(c);
         }
     } else {
         for (int o = 0; o < m; ++o) {
             double pos = (o + 0.5) * n / m - 0.5;
             int i0 = std::clamp(int(std::floor(pos)), 0, n - 1);
-            int i1 = std::min(i0 + 1, n - 1);
-            float t = clamp01(float(pos - i0));
-            const Canvas::Px& a = in[size_t(i0) * inStride];
-            const Canvas::Px& b = in[size_t(i1) * inStride];
-            out[size_t(o) * outStride] = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-                                          a.a + (b.a - a.a) * t};
+            p.i0.push_back(i0);
+            p.i1.push_back(std::min(i0 + 1, n - 1));
+            p.t.push_back(clamp01(float(pos - i0)));
+        }
+    }
+    return p;
+}
+
+// One row: n samples into m along the plan.
+void resampleRow(const AxisPlan& p, const Canvas::Px* in, Canvas::Px* out, int m) {
+    if (p.shrink) {
+        const float* w = p.weights.data();
+        for (int o = 0; o < m; ++o) {
+            Canvas::Px acc;
+            const Canvas::Px* src = in + p.first[size_t(o)];
+            for (int c = 0; c < p.count[size_t(o)]; ++c, ++w) {
+                const Canvas::Px& q = src[c];
+                acc.r += q.r * *w, acc.g += q.g * *w, acc.b += q.b * *w, acc.a += q.a * *w;
+            }
+            out[o] = {acc.r * p.inv, acc.g * p.inv, acc.b * p.inv, acc.a * p.inv};
+        }
+    } else {
+        for (int o = 0; o < m; ++o) {
+            const Canvas::Px &a = in[p.i0[size_t(o)]], &b = in[p.i1[size_t(o)]];
+            float t = p.t[size_t(o)];
+            out[o] = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
         }
     }
 }
@@ -222,8 +253,32 @@ Canvas Canvas::resized(int w, int h) const {
     if (out.empty() || empty()) return out;
     if (w == w_ && h == h_) return *this;
     Canvas mid(w, h_);
-    for (int y = 0; y < h_; ++y) resampleAxis(&at(0, y), w_, 1, &mid.at(0, y), w, 1);
-    for (int x = 0; x < w; ++x) resampleAxis(&mid.at(x, 0), h_, w, &out.at(x, 0), h, w);
+    const AxisPlan across = planAxis(w_, w), down = planAxis(h_, h);
+    for (int y = 0; y < h_; ++y) resampleRow(across, &at(0, y), &mid.at(0, y), w);
+    // The vertical pass goes a whole row at a time (columns are far apart in memory); each
+    // pixel still sums its samples in the same order.
+    size_t k = 0;  // the first weight of output row o
+    for (int o = 0; o < h; ++o) {
+        Px* dst = &out.at(0, o);
+        if (down.shrink) {
+            for (int c = 0; c < down.count[size_t(o)]; ++c) {
+                const Px* src = &mid.at(0, down.first[size_t(o)] + c);
+                const float wt = down.weights[k + size_t(c)];
+                for (int x = 0; x < w; ++x)
+                    dst[x].r += src[x].r * wt, dst[x].g += src[x].g * wt, dst[x].b += src[x].b * wt,
+                        dst[x].a += src[x].a * wt;
+            }
+            for (int x = 0; x < w; ++x)
+                dst[x] = {dst[x].r * down.inv, dst[x].g * down.inv, dst[x].b * down.inv, dst[x].a * down.inv};
+            k += size_t(down.count[size_t(o)]);
+        } else {
+            const Px *a = &mid.at(0, down.i0[size_t(o)]), *b = &mid.at(0, down.i1[size_t(o)]);
+            const float t = down.t[size_t(o)];
+            for (int x = 0; x < w; ++x)
+                dst[x] = {a[x].r + (b[x].r - a[x].r) * t, a[x].g + (b[x].g - a[x].g) * t,
+                          a[x].b + (b[x].b - a[x].b) * t, a[x].a + (b[x].a - a[x].a) * t};
+        }
+    }
     return out;
 }
 

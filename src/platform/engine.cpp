@@ -402,7 +402,10 @@ void Engine::step(double dt) {
     routines.tick(clock.now(), clock.unscaledNow(), clock.frame());
     world.flushDestroyed();
     world.pumpAsyncLoads();
+    const auto loadBegan = std::chrono::steady_clock::now();
     world.applyPendingLoad();
+    const auto loadEnded = std::chrono::steady_clock::now();
+    const bool loadedNow = world.loads() != measuredLoad_;
     world.inFrame_ = false;
     bool draw = options_.drawEveryFrame || drawRequested_;
     drawRequested_ = false;
@@ -417,6 +420,11 @@ void Engine::step(double dt) {
     if (stats_.firstPresentMs < 0 && renderer && renderer->framesPresented() > 0)
         stats_.firstPresentMs = ms(ended - startedAt_);
     if (firstOfScene) stats_.slowestFirstFrameMs = std::max(stats_.slowestFirstFrameMs, ms(ended - began));
+    if (loadedNow) {
+        // The scene built in this frame is drawn in it too: that picture is its first frame.
+        stats_.slowestLoadMs = std::max(stats_.slowestLoadMs, ms(loadEnded - loadBegan));
+        stats_.slowestFirstFrameMs = std::max(stats_.slowestFirstFrameMs, ms(ended - loadEnded));
+    }
 }
 
 void Engine::enterBackground() {

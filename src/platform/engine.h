@@ -215,7 +215,10 @@ public:
     struct Stats {
         uint64_t frames = 0;            // frames stepped
         double firstPresentMs = -1;     // from the engine's start to its first drawn frame
-        double slowestFirstFrameMs = 0;  // the longest first frame of a scene after its load
+        // The longest first frame of a scene after its load: the rest of the frame that built it
+        // (its first picture) or the frame after (its start steps), whichever took longer.
+        double slowestFirstFrameMs = 0;
+        double slowestLoadMs = 0;  // the longest scene build inside a frame
     };
     const Stats& stats() const { return stats_; }
     Color clearColor = Color::rgb(40, 32, 30);

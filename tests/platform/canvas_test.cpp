@@ -133,6 +133,56 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"OneRow", Canvas::Shape::Rect, 7, 1, 0, kGlass, kBlue, 2}),
     [](const testing::TestParamInfo<FillCase>& i) { return i.param.name; });
 
+// One axis, one sample at a time: area averaging when shrinking, bilinear when growing.
+void referenceAxis(const Canvas::Px* in, int n, int inStride, Canvas::Px* out, int m, int outStride) {
+    if (m < n) {
+        double ratio = double(n) / m;
+        for (int o = 0; o < m; ++o) {
+            double s0 = o * ratio, s1 = s0 + ratio;
+            Canvas::Px acc;
+            for (int i = int(s0); i < n && i < s1; ++i) {
+                float w = float(std::min(s1, double(i + 1)) - std::max(s0, double(i)));
+                const Canvas::Px& p = in[size_t(i) * inStride];
+                acc.r += p.r * w, acc.g += p.g * w, acc.b += p.b * w, acc.a += p.a * w;
+            }
+            float inv = float(1 / ratio);
+            out[size_t(o) * outStride] = {acc.r * inv, acc.g * inv, acc.b * inv, acc.a * inv};
+        }
+    } else {
+        for (int o = 0; o < m; ++o) {
+            double pos = (o + 0.5) * n / m - 0.5;
+            int i0 = std::clamp(int(std::floor(pos)), 0, n - 1);
+            int i1 = std::min(i0 + 1, n - 1);
+            float t = clamp01(float(pos - i0));
+            const Canvas::Px &a = in[size_t(i0) * inStride], &b = in[size_t(i1) * inStride];
+            out[size_t(o) * outStride] = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                                          a.a + (b.a - a.a) * t};
+        }
+    }
+}
+
+Canvas referenceResize(const Canvas& src, int w, int h) {
+    Canvas mid(w, src.height()), out(w, h);
+    for (int y = 0; y < src.height(); ++y) referenceAxis(&src.at(0, y), src.width(), 1, &mid.at(0, y), w, 1);
+    for (int x = 0; x < w; ++x) referenceAxis(&mid.at(x, 0), src.height(), w, &out.at(x, 0), h, w);
+    return out;
+}
+
+TEST(CanvasResize, MatchesTheSampleBySampleDefinition) {
+    // An emoji-sized picture with soft edges and a ramp behind it.
+    Canvas src(136, 128);
+    paintRamp(src);
+    src.fillShape(Canvas::Shape::Circle, 0, kGlass, kBlue, 6);
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{60, 60}, Size{17, 16}, Size{135, 127}, Size{1, 1}, Size{300, 280}, Size{137, 40},
+                   Size{29, 200}, Size{136, 64}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        expectSamePixels(src.resized(s.w, s.h), referenceResize(src, s.w, s.h));
+    }
+}
+
 TEST(CanvasChecker, PaintsEveryOtherTileOverWhatIsThere) {
     for (float tile : {1.f, 7.f, 90.f, 33.3f}) {
         Canvas c(200, 130);
