@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct FillCase {
     float borderWidth;
     bool overRamp = false;  // drawn over existing pixels instead of a clear canvas
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGlass{0.2f, 0.9f, 0.4f, 0.55f}, kNone{0, 0, 0, 0};
 
