@@ -2,6 +2,7 @@
 // that taps the kitchen's trays, stoves, add-ons and plates by name at their place on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -139,6 +140,7 @@ TEST(KitchenBotBurning, CookedFoodNoOrderWantsGoesOnAPlateBeforeItBurns) {
     h.engine->tapAt(tray->position());
     h.step();
     ASSERT_TRUE(stove->getComponent<Stove>()->itemOnStove) << "the patty is on its stove";
+    const std::string patty = stove->getComponent<Stove>()->itemOnStove->getComponent<CookingItem>()->nameOfItem;
     KitchenBot bot(*h.engine);
     bool burnt = false;
     for (int frame = 0; frame < 25 * 60 && !burnt; ++frame) {
@@ -150,7 +152,8 @@ TEST(KitchenBotBurning, CookedFoodNoOrderWantsGoesOnAPlateBeforeItBurns) {
     EXPECT_FALSE(burnt);
     auto* plate = h.scene().findDeep("PattyPlate1");
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->getComponent<DishPlate>()->orderNames.size(), 1u) << "the patty waits on its plate";
+    const auto& onPlate = plate->getComponent<DishPlate>()->orderNames;
+    EXPECT_TRUE(std::find(onPlate.begin(), onPlate.end(), patty) != onPlate.end()) << "the patty waits on its plate";
 }
 
 }  // namespace
