@@ -201,23 +201,15 @@ bool SdlRenderer::createWindowRenderer(uint32_t flags) {
     // OpenGL is a software rasteriser gets SDL's own software renderer, which draws a 2D
     // frame straight into the window for a fraction of the cost.
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    bool glSoftware = !chosen && !hardwareGlPossible();
-    if (!glSoftware) {
+    if (chosen || hardwareGlPossible()) {
         renderer_ = SDL_CreateRenderer(window_, -1, flags);
         if (renderer_ && !chosen && glIsSoftware(renderer_)) {
             logInfo("render: OpenGL is a software rasteriser here; drawing with the software renderer");
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
-            glSoftware = true;
         } else if (!renderer_) {
             logWarning(std::string("render: no accelerated renderer (") + SDL_GetError() + "); using software");
         }
-    }
-    if (glSoftware) {
-        // Otherwise SDL hands the window surface to an OpenGL texture each frame: the
-        // software rasteriser starts (tens of MB, a good part of the start-up) only to copy
-        // pixels the X server could take directly. A player's own setting still wins.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
     if (!renderer_) {
         // Left to itself SDL backs the software renderer's window surface with an OpenGL
