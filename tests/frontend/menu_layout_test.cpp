@@ -9,6 +9,7 @@
 
 #include "frontend/menu_fixture.h"
 #include "platform/ui.h"
+#include "services/service_overlay.h"
 
 using namespace menu_test;
 
@@ -119,5 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
                        f.h.step(30);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A service's message (signed in, a reminder) must not hide the coins and gems it may be about.
+TEST_F(MenuFixture, AServiceMessageLeavesTheTopBarInSight) {
+    openMenu(30);
+    service_ui::toast("Signed in to Games as Chef", 5);
+    service_ui::toast("A second message", 5);
+    h.step(2);
+    auto* messages = service_ui::root().find("Messages");
+    ASSERT_NE(messages, nullptr);
+    auto* bar = h.scene().find("TopBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->childCount(), 3u);
+    for (auto& m : messages->children()) {
+        if (m->isDestroyed()) continue;
+        for (auto& chip : bar->children()) {
+            if (!chip->activeInHierarchy()) continue;
+            eng::Rect both = m->worldRect();
+            EXPECT_FALSE(clip(both, chip->worldRect())) << "a message covers " << chip->name;
+        }
+    }
+}
 
 }  // namespace
