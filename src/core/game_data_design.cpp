@@ -25,7 +25,9 @@ struct JobDesign {
     Limit limit;
     int from, to;  // customers or seconds, on the band's first level and on its last
     Goal goal;
-    int percent;   // share of what the job's customers could bring
+    // Target as a share of the estimate of what the job's customers bring (see makeJob); above
+    // 100 where the kitchen beats the estimate, as timed jobs with several stoves do.
+    int percent;
     int sideRule;
 };
 
@@ -176,19 +178,19 @@ const std::array<BandDesign, 24> kBands{{
      kR2Unlocks4},
     // Restaurant 3: levels 81-120.
     {3, 81, 90, "A1_2 B1_2 A2_2@83 D1_2@85 B2_2@87 C1_2@89", 1, 1, 100, 92, 1,
-     {{{C, 7, 9, kCoins, 50, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 90, kRotate}}},
+     {{{C, 7, 9, kCoins, 50, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 75, kRotate}}},
      kR3Unlocks1},
     {3, 91, 100, "A3_2@93 B3_2@95", 1, 2, 92, 86, 1,
-     {{{C, 9, 11, kCoins, 69, 0}, {T, 110, 120, kDishes, 150, kRotate},
-       {C, 10, 12, kThumbs, 62, kRotate}}},
+     {{{C, 9, 11, kCoins, 69, 0}, {T, 110, 120, kDishes, 140, kRotate},
+       {C, 10, 12, kThumbs, 63, kRotate}}},
      kR3Unlocks2},
     {3, 101, 110, "", 1, 2, 86, 80, 1,
      {{{C, 11, 13, kCoins, 76, 0}, {T, 120, 130, kDishes, 183, kRotate},
-       {C, 12, 14, kThumbs, 70, kRotate}}},
+       {C, 12, 14, kThumbs, 72, kRotate}}},
      kR3Unlocks3},
     {3, 111, 120, "", 1, 3, 80, 74, 1,
      {{{C, 12, 14, kCoins, 84, kRotate}, {T, 130, 150, kDishes, 266, kRotate},
-       {C, 13, 16, kThumbs, 76, kRotate}}},
+       {C, 13, 16, kThumbs, 79, kRotate}}},
      kR3Unlocks4},
     // Restaurant 4: levels 121-160.
     {4, 121, 130, "A1_3 B1_3 A2_3@123 B2_3@124 A3_3@125 B3_3@127", 1, 1, 100, 92, 1,
@@ -200,7 +202,7 @@ const std::array<BandDesign, 24> kBands{{
      kR4Unlocks2},
     {4, 141, 150, "", 1, 2, 86, 80, 1,
      {{{C, 11, 13, kCoins, 91, 0}, {T, 120, 130, kDishes, 182, kRotate},
-       {C, 12, 14, kThumbs, 73, kRotate}}},
+       {C, 12, 14, kThumbs, 76, kRotate}}},
      kR4Unlocks3},
     {4, 151, 160, "", 1, 3, 80, 74, 1,
      {{{C, 12, 14, kCoins, 98, kRotate}, {T, 130, 150, kDishes, 267, kRotate},
@@ -243,7 +245,8 @@ int estimatedCoins(std::string_view id) {
     return 10 + 4 * restaurant + 4 * (tier - 1);
 }
 
-// Seconds a steady player needs per product in a timed job, to size its targets.
+// A timed job's estimate: one product at a time at this pace. A kitchen with several stoves
+// beats it, so timed jobs take percents above 100.
 constexpr int kSecondsPerProduct = 7;
 // A timed job lists more customers than the clock lets through, so it never runs dry.
 constexpr int kSecondsPerListedCustomer = 5;
