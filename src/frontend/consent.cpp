@@ -42,6 +42,12 @@ void Consent::setContentValue(int status) {
 
 void Consent::start() {
     started_ = true;
+    if (eng::Engine::exists() && !foregroundHandler_) {
+        eng::Ref<Consent> self(this);
+        foregroundHandler_ = eng::Engine::get().addForegroundHandler([self] {
+            if (self) self->onResumed();
+        });
+    }
     if (Heading) Heading->text = LocalizationManager::lookup(kHeadingKey);
     showPolicy();
     const int v = getConsentValue();
@@ -69,7 +75,11 @@ void Consent::onEnable() {
     }
 }
 
-void Consent::onDestroy() { request_.reset(); }
+void Consent::onDestroy() {
+    request_.reset();
+    if (foregroundHandler_ && eng::Engine::exists()) eng::Engine::get().removeForegroundHandler(foregroundHandler_);
+    foregroundHandler_ = 0;
+}
 
 void Consent::onQuit() {
     firstRunOnly = true;

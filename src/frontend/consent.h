@@ -59,7 +59,7 @@ public:
     void enableAllButtons();
     void InitEveryThingAfterConsent(int ConsentValue);
     void initializeThirdParties();
-    // The app came back from the background.
+    // The app came back from the background: reports the return to the social network's SDK.
     void onResumed();
     // The app quits: the next start of the process counts as a first run again.
     static void onQuit();
@@ -75,4 +75,5 @@ private:
     void showPolicy();
     std::shared_ptr<eng::http::TextRequest> request_;
     bool started_ = false;
+    int foregroundHandler_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "services/service_text.h"
 
 namespace {
 using GC = GameConstants;
@@ -174,4 +175,12 @@ std::string LocalizationManager::lookup(std::string_view key) {
     }
     if (auto it = early.find(std::string(key)); it != early.end()) return it->second;
     return std::string(kMissingText);
+}
+
+void LocalizationManager::installServiceTexts() {
+    service_text::install([](std::string_view key) -> std::optional<std::string> {
+        std::string text = lookup(key);
+        if (text == kMissingText) return std::nullopt;
+        return text;
+    });
 }

@@ -78,6 +78,10 @@ public:
     // stored language's resource read directly.
     static std::string lookup(std::string_view key);
 
+    // Gives the local services' own screens (ads, store, games service, reminders) their texts
+    // in the player's language. Called once at start.
+    static void installServiceTexts();
+
     // Reads a language resource's text into its items; false when it is not a list of items.
     static bool parse(std::string_view text, std::string_view resource, LocalizationData& out);
 

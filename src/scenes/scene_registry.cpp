@@ -11,6 +11,7 @@
 #include "core/products_game.h"
 #include "core/sound_manager.h"
 #include "frontend/daily_task_manager.h"
+#include "frontend/localization_manager.h"
 #include "progression/achievement_manager.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -44,6 +45,7 @@ size_t liveCopies() {
 }  // namespace
 
 void registerAll(eng::World& world) {
+    LocalizationManager::installServiceTexts();
     world.registerScene("Title", buildTitle);
     world.registerScene("Splash", buildSplash);
     world.registerScene("Main Menu", buildMainMenu);

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "services/m_offer_service.h"
 #include "services/service_log.h"
+#include "services/service_text.h"
 
 namespace {
 constexpr std::string_view kPrefix = "Store: ";
@@ -104,7 +105,7 @@ void storeButton(eng::GameObject& parent, std::string name, eng::Vec2 pos, eng::
     auto& b = node(parent, std::move(name), pos, size);
     b.addComponent<eng::Image>(std::move(sprite), true);
     b.addComponent<eng::Button>(std::move(fn));
-    auto& t = words(b, "Label", {}, size, std::move(caption), 28, eng::Color{1, 1, 1, 1});
+    auto& t = words(b, "Label", {}, size, service_text::tr(caption), 28, eng::Color{1, 1, 1, 1});
     t.bold = true;
     t.outlineWidth = 2;
     t.outline = eng::Color::rgb(60, 40, 20);
@@ -152,13 +153,14 @@ void LocalStore::buildPanel(const SKU& sku) {
     root.addComponent<eng::Image>("dim", true);
     auto& dlg = node(root, "Panel", {}, {640, 430});
     dlg.addComponent<eng::Image>("panel", true);
-    auto& title = words(dlg, "Title", {0, -170}, {580, 50}, "Confirm purchase", 38);
+    using service_text::tr;
+    auto& title = words(dlg, "Title", {0, -170}, {580, 50}, tr("Confirm purchase"), 38);
     title.bold = true;
-    words(dlg, "Product", {0, -105}, {580, 46}, sku.name.empty() ? sku.ID : sku.name, 32);
-    auto& price = words(dlg, "Price", {0, -52}, {580, 46}, sku.price.empty() ? "Free" : sku.price, 36,
+    words(dlg, "Product", {0, -105}, {580, 46}, sku.name.empty() ? sku.ID : tr(sku.name), 32);
+    auto& price = words(dlg, "Price", {0, -52}, {580, 46}, sku.price.empty() ? tr("Free") : sku.price, 36,
                         eng::Color::rgb(40, 120, 40));
     price.bold = true;
-    words(dlg, "Notice", {0, 8}, {580, 44}, std::string(kNoPaymentText), 28, eng::Color::rgb(190, 40, 30));
+    words(dlg, "Notice", {0, 8}, {580, 44}, tr(kNoPaymentText), 28, eng::Color::rgb(190, 40, 30));
     auto& message = words(dlg, "Message", {0, 70}, {580, 70}, "", 26);
     message_ = &message.gameObject();
     message_->setActive(false);
@@ -167,7 +169,8 @@ void LocalStore::buildPanel(const SKU& sku) {
     storeButton(answers, "Buy", {-190, 0}, {190, 70}, "button_green", "Buy", [self] { self->confirm(); });
     storeButton(answers, "Cancel", {10, 0}, {170, 70}, "button_red", "Cancel", [self] { self->cancel(); });
     storeButton(answers, "Fail", {200, 0}, {170, 70}, "button_grey", "Fail", [self] { self->fail(); });
-    words(dlg, "FailHint", {200, 198}, {200, 24}, "simulates a store error", 16);
+    // Under its button, and gone with it once the answer is in.
+    words(answers, "FailHint", {200, 48}, {200, 24}, tr("simulates a store error"), 16);
     auto& ok = node(dlg, "Result", {0, 150}, {600, 80});
     storeButton(ok, "Ok", {0, 0}, {200, 70}, "button_green", "OK", [self] { self->closePanel(); });
     ok.setActive(false);
@@ -195,7 +198,7 @@ void LocalStore::confirm() {
         ServiceLog::record("store", "purchase", eng::Json{{"product", id}, {"result", "nothing granted"}});
         if (cb) cb->PurchaseFailed(id, PurchaseFailureReason::NothingGranted);
         if (panel_ && message_) {
-            message_->getComponent<eng::Text>()->text = "The purchase failed: nothing was granted.";
+            message_->getComponent<eng::Text>()->text = service_text::tr("The purchase failed: nothing was granted.");
             message_->setActive(true);
             if (auto* a = panel_->findDeep("Answers")) a->setActive(false);
             if (auto* r = panel_->findDeep("Result")) r->setActive(true);
@@ -236,7 +239,7 @@ void LocalStore::fail() {
     owner_.reset();
     ServiceLog::record("store", "purchase", eng::Json{{"product", id}, {"result", "store failure"}});
     if (panel_ && message_) {
-        message_->getComponent<eng::Text>()->text = "The store reported an error. Nothing was charged.";
+        message_->getComponent<eng::Text>()->text = service_text::tr("The store reported an error. Nothing was charged.");
         message_->setActive(true);
         if (auto* a = panel_->findDeep("Answers")) a->setActive(false);
         if (auto* r = panel_->findDeep("Result")) r->setActive(true);

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "services/service_overlay.h"
+#include "services/service_text.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using eng::Color;
 using eng::GameObject;
 using eng::Vec2;
 namespace ui = service_ui;
+using service_text::tr;
 
 const Color kInk = Color::rgb(40, 30, 24);
 const Color kGold = Color::rgb(255, 209, 102);
@@ -48,6 +50,16 @@ eng::Text* textAt(GameObject* panel, std::string_view path) {
     if (!panel) return nullptr;
     auto* g = panel->findPath(path);
     return g ? g->getComponent<eng::Text>() : nullptr;
+}
+
+// Panels are built once and kept; their fixed words are written at each opening, so they
+// follow a language chosen since.
+void setText(GameObject& panel, std::string_view path, std::string_view english) {
+    if (auto* t = textAt(&panel, path)) t->text = tr(english);
+}
+
+std::string rewardIn(double seconds) {
+    return service_text::format("Reward in {0} s", {std::to_string(static_cast<int>(std::ceil(seconds)))});
 }
 
 }  // namespace
@@ -147,9 +159,9 @@ void LocalAdNetwork::openVideo(int placement) {
         ui::image(ui::node(screen, "Picture", {0, -70}, {180, 180}), "ad_burger");
         ui::label(ui::node(screen, "Headline", {0, 60}, {820, 60}), "", 40, kGold);
         ui::label(ui::node(screen, "Body", {0, 130}, {800, 80}), "", 26);
-        auto& badge = ui::node(screen, "Badge", {-400, -220}, {60, 28});
+        auto& badge = ui::node(screen, "Badge", {-386, -220}, {88, 28});
         ui::image(badge, "ad_badge");
-        ui::label(ui::node(badge, "Text", {0, 0}, {60, 28}), "Ad", 20, kInk, false);
+        ui::label(ui::node(badge, "Text", {0, 0}, {88, 28}), "Ad", 20, kInk, false);
         auto& countdown = ui::node(layer, "Countdown", {-300, -305}, {520, 50});
         auto& t = ui::label(countdown, "", 30);
         t.hAlign = eng::HAlign::Left;
@@ -157,15 +169,17 @@ void LocalAdNetwork::openVideo(int placement) {
         auto& fill = ui::image(ui::node(layer, "Bar", {0, 270}, {892, 18}), "bar_fill_gold");
         fill.fillMethod = eng::FillMethod::Horizontal;
         ui::button(layer, "Skip", {500, -305}, {200, 56}, "button_grey", "Skip", [this] { skipVideo(); });
-        ui::label(ui::node(layer, "SkipNote", {0, 318}, {900, 36}), "Skipping gives no reward.", 22,
-                  Color{1, 1, 1, 0.7f});
+        ui::label(ui::node(layer, "SkipNote", {0, 318}, {900, 36}), "", 22, Color{1, 1, 1, 0.7f});
     }
     const HouseAd& ad = houseAd(serial_);
     layer.findPath("Screen/Picture")->getComponent<eng::Image>()->sprite = ad.sprite;
-    textAt(&layer, "Screen/Headline")->text = ad.headline;
-    textAt(&layer, "Screen/Body")->text = ad.body;
+    setText(layer, "Screen/Headline", ad.headline);
+    setText(layer, "Screen/Body", ad.body);
+    setText(layer, "Screen/Badge/Text", "Ad");
+    setText(layer, "Skip/Label", "Skip");
+    setText(layer, "SkipNote", "Skipping gives no reward.");
     layer.find("Bar")->getComponent<eng::Image>()->fillAmount = 0;
-    textAt(&layer, "Countdown")->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(settings().videoSeconds))) + " s";
+    textAt(&layer, "Countdown")->text = rewardIn(settings().videoSeconds);
     layer.setActive(true);
     ui::bringToFront();
     panel_ = eng::Ref<GameObject>(&layer);
@@ -182,8 +196,7 @@ eng::Routine LocalAdNetwork::runVideo(int serial) {
         elapsed += 0.1;
         const double left = std::max(0.0, total - elapsed);
         if (auto* t = textAt(panel_.get(), "Countdown"))
-            t->text = left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s"
-                               : "Reward earned!";
+            t->text = left > 0 ? rewardIn(left - 1e-9) : tr("Reward earned!");
         if (auto* bar = panel_->find("Bar")) bar->getComponent<eng::Image>()->fillAmount = static_cast<float>(std::min(1.0, elapsed / total));
     }
     finishVideo();
@@ -214,20 +227,21 @@ void LocalAdNetwork::openInterstitial(int placement) {
     if (!layer.find("Card")) {
         auto& card = ui::node(layer, "Card", {0, 0}, {720, 440});
         ui::image(card, "ad_card");
-        auto& badge = ui::node(card, "Badge", {-320, -190}, {60, 28});
+        auto& badge = ui::node(card, "Badge", {-306, -190}, {88, 28});
         ui::image(badge, "ad_badge");
-        ui::label(ui::node(badge, "Text", {0, 0}, {60, 28}), "Ad", 20, kInk, false);
+        ui::label(ui::node(badge, "Text", {0, 0}, {88, 28}), "Ad", 20, kInk, false);
         ui::image(ui::node(card, "Picture", {0, -70}, {160, 160}), "ad_burger");
         ui::label(ui::node(card, "Headline", {0, 50}, {660, 56}), "", 38, Color::rgb(193, 18, 31), false);
         ui::label(ui::node(card, "Body", {0, 120}, {640, 80}), "", 26, kInk, false);
-        ui::label(ui::node(card, "Wait", {300, -180}, {120, 40}), "", 22, kInk, false);
+        ui::label(ui::node(card, "Wait", {250, -180}, {220, 40}), "", 22, kInk, false);
         auto& close = ui::button(card, "Close", {320, -180}, {56, 56}, "ad_close", "", [this] { closeInterstitial(); });
         close.setActive(false);
     }
     const HouseAd& ad = houseAd(serial_ + 1);
     layer.findPath("Card/Picture")->getComponent<eng::Image>()->sprite = ad.sprite;
-    textAt(&layer, "Card/Headline")->text = ad.headline;
-    textAt(&layer, "Card/Body")->text = ad.body;
+    setText(layer, "Card/Headline", ad.headline);
+    setText(layer, "Card/Body", ad.body);
+    setText(layer, "Card/Badge/Text", "Ad");
     layer.findPath("Card/Close")->setActive(false);
     textAt(&layer, "Card/Wait")->text = "";
     layer.setActive(true);
@@ -241,7 +255,7 @@ eng::Routine LocalAdNetwork::runCloseDelay(int serial) {
     double left = std::max(0.0, settings().closeDelaySeconds);
     while (left > 0) {
         if (serial != serial_ || !open_ || !panel_) co_return;
-        if (auto* t = textAt(panel_.get(), "Card/Wait")) t->text = "Close in " + std::to_string(static_cast<int>(std::ceil(left)));
+        if (auto* t = textAt(panel_.get(), "Card/Wait")) t->text = service_text::format("Close in {0}", {std::to_string(static_cast<int>(std::ceil(left)))});
         co_await eng::waitUnscaled(std::min(left, 0.5));
         left -= 0.5;
     }
@@ -273,15 +287,17 @@ void LocalAdNetwork::showBanner(BannerView view, int placement) {
     if (!strip) {
         auto& s = ui::node(layer, name, {0, eng::kDesignHeight / 2 - size.y / 2}, size);
         ui::image(s, "ad_banner", true);  // a banner takes its own taps, as on a phone
-        auto& badge = ui::node(s, "Badge", {-size.x / 2 + 28, -size.y / 2 + 16}, {44, 22});
+        // Wide enough for the longest word for "ad" among the languages.
+        auto& badge = ui::node(s, "Badge", {-size.x / 2 + 40, -size.y / 2 + 16}, {68, 22});
         ui::image(badge, "ad_badge");
-        ui::label(ui::node(badge, "Text", {0, 0}, {44, 22}), "Ad", 16, kInk, false);
-        ui::label(ui::node(s, "Text", {20, 0}, {size.x - 80, size.y - 10}),
-                  view == BannerView::Configured ? "Six Kitchens: upgrade your kitchen!"
-                                                 : "Six Kitchens\nsix restaurants, two hundred levels",
+        ui::label(ui::node(badge, "Text", {0, 0}, {68, 22}), "Ad", 16, kInk, false);
+        ui::label(ui::node(s, "Text", {34, 0}, {size.x - 108, size.y - 10}), "",
                   view == BannerView::Configured ? 20.f : 26.f, kGold);
         strip = &s;
     }
+    setText(*strip, "Badge/Text", "Ad");
+    setText(*strip, "Text", view == BannerView::Configured ? "Six Kitchens: upgrade your kitchen!"
+                                                           : "Six Kitchens\nsix restaurants, two hundred levels");
     strip->setActive(true);
     shownBanners_[view] = placement;
     ui::bringToFront();
@@ -301,20 +317,23 @@ bool LocalAdNetwork::isBannerShown(BannerView view) const {
     return s && s->activeInHierarchy();
 }
 
-void LocalAdNetwork::showToast(const std::string& text) { ui::toast(text, 2.5); }
+void LocalAdNetwork::showToast(const std::string& text) { ui::toast(tr(text), 2.5); }
 
 void LocalAdNetwork::showExitDialog() {
     auto& layer = ui::layer("ExitDialog", true);
     if (!layer.find("Panel")) {
         auto& p = ui::node(layer, "Panel", {0, 0}, {520, 300});
         ui::image(p, "panel");
-        ui::label(ui::node(p, "Text", {0, -60}, {460, 80}), "Quit Six Kitchens?", 36, kInk, false);
+        ui::label(ui::node(p, "Text", {0, -60}, {460, 80}), "", 36, kInk, false);
         ui::button(p, "Yes", {-120, 80}, {200, 64}, "button_red", "Quit", [] { eng::engine().quit(); });
         ui::button(p, "No", {120, 80}, {200, 64}, "button_green", "Stay", [] {
             if (auto* r = eng::world().persistentScene().find(service_ui::kRootName))
                 if (auto* l = r->find("ExitDialog")) l->setActive(false);
         });
     }
+    setText(layer, "Panel/Text", "Quit Six Kitchens?");
+    setText(layer, "Panel/Yes/Label", "Quit");
+    setText(layer, "Panel/No/Label", "Stay");
     layer.setActive(true);
     ui::bringToFront();
 }

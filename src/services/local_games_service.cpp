@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "services/service_overlay.h"
+#include "services/service_text.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using eng::GameObject;
 using eng::Json;
 namespace ui = service_ui;
 using GC = GameConstants;
+using service_text::tr;
 
 const Color kGold = Color::rgb(255, 209, 102);
 const Color kPale = Color{1, 1, 1, 0.75f};
@@ -41,16 +43,7 @@ Json freshDoc() {
 std::string dateText(int64_t ms) {
     if (ms <= 0) return "";
     const auto d = eng::civilFromDays(ms / 86400000);
-    return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
-}
-
-std::string thousands(int64_t v) {
-    std::string s = std::to_string(v < 0 ? -v : v), out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (i > 0 && (s.size() - i) % 3 == 0) out += ',';
-        out += s[i];
-    }
-    return (v < 0 ? "-" : "") + out;
+    return service_text::date(static_cast<int>(d.year), static_cast<int>(d.month), static_cast<int>(d.day));
 }
 
 void closeLayer(const char* name) {
@@ -82,9 +75,9 @@ GameObject& screen(const char* name, const std::string& title) {
             auto& sub = ui::label(ui::node(row, "Detail", {-40, 18}, {520, 30}), "", 20, kPale);
             sub.hAlign = eng::HAlign::Left;
             sub.wrap = false;
+            // An unlock date may go under its word; a score has no space to break at.
             auto& right = ui::label(ui::node(row, "Value", {270, 0}, {180, 60}), "", 26, kGold);
             right.hAlign = eng::HAlign::Right;
-            right.wrap = false;
         }
     }
     auto* p = layer.find("Panel");
@@ -175,7 +168,7 @@ void LocalGamesService::authenticate(bool interactive, Done done) {
         d["signedIn"] = true;
         d["stayedOut"] = false;
         save();
-        ui::toast("Signed in to Games as " + d["player"]["name"].get<std::string>());
+        ui::toast(service_text::format("Signed in to Games as {0}", {d["player"]["name"].get_ref<const std::string&>()}));
         ok = true;
     }
     if (done) done(ok);
@@ -186,7 +179,7 @@ void LocalGamesService::signOut() {
     d["signedIn"] = false;
     d["stayedOut"] = true;  // no silent sign-in until the player asks again
     save();
-    ui::toast("Signed out of Games");
+    ui::toast(tr("Signed out of Games"));
 }
 
 void LocalGamesService::setSignedIn(bool signedIn) {
@@ -208,8 +201,8 @@ void LocalGamesService::reportProgress(const std::string& achievementId, double 
             save();
             std::string title = achievementId;
             for (auto& info : achievementCatalogue())
-                if (info.id == achievementId) title = info.title;
-            ui::toast("Achievement unlocked: " + title);
+                if (info.id == achievementId) title = tr(info.title);
+            ui::toast(service_text::format("Achievement unlocked: {0}", {title}));
         }
     }
     if (done) done(ok);
@@ -285,7 +278,7 @@ void LocalGamesService::loadProfiles(const std::vector<std::string>& ids,
 // ---------------------------------------------------------------- screens
 
 void LocalGamesService::showAchievementsUI() {
-    auto& p = screen("GamesAchievements", "Achievements");
+    auto& p = screen("GamesAchievements", tr("Achievements"));
     std::vector<AchievementInfo> list = achievementCatalogue();
     // Anything else the game reported shows too, under its id.
     for (auto& [id, v] : doc()["achievements"].items()) {
@@ -303,19 +296,19 @@ void LocalGamesService::showAchievementsUI() {
         row.find("Icon")->setActive(true);
         row.find("Icon")->getComponent<eng::Image>()->sprite = when ? "ad_medal" : "ad_medal_locked";
         setRowText(row, "Rank", "");
-        setRowText(row, "Name", a.title);
-        setRowText(row, "Detail", a.description);
-        setRowText(row, "Value", when ? "Unlocked " + dateText(*when) : "Locked");
+        setRowText(row, "Name", tr(a.title));
+        setRowText(row, "Detail", a.description.empty() ? "" : tr(a.description));
+        setRowText(row, "Value", when ? service_text::format("Unlocked {0}", {dateText(*when)}) : tr("Locked"));
     }
-    p.find("Subtitle")->getComponent<eng::Text>()->text =
-        std::to_string(unlocked) + " of " + std::to_string(list.size()) + " unlocked  -  " + playerName();
+    p.find("Subtitle")->getComponent<eng::Text>()->text = service_text::format(
+        "{0} of {1} unlocked  -  {2}", {std::to_string(unlocked), std::to_string(list.size()), playerName()});
 }
 
 void LocalGamesService::showLeaderboardUI(const std::string& leaderboardId) {
     Board b = board(leaderboardId);
-    auto& p = screen("GamesLeaderboard", b.title);
-    p.find("Subtitle")->getComponent<eng::Text>()->text = "Your best scores  -  " + playerName();
-    if (b.scores.empty()) p.find("Empty")->getComponent<eng::Text>()->text = "No scores yet.\nPlay a level to post one.";
+    auto& p = screen("GamesLeaderboard", tr(b.title));
+    p.find("Subtitle")->getComponent<eng::Text>()->text = service_text::format("Your best scores  -  {0}", {playerName()});
+    if (b.scores.empty()) p.find("Empty")->getComponent<eng::Text>()->text = tr("No scores yet.\nPlay a level to post one.");
     for (int i = 0; i < kRows && i < static_cast<int>(b.scores.size()); ++i) {
         auto& row = *p.find("Row" + std::to_string(i));
         const auto& s = b.scores[static_cast<size_t>(i)];
@@ -325,6 +318,6 @@ void LocalGamesService::showLeaderboardUI(const std::string& leaderboardId) {
         setRowText(row, "Rank", std::to_string(i + 1));
         setRowText(row, "Name", playerName());
         setRowText(row, "Detail", dateText(s.dateMs));
-        setRowText(row, "Value", thousands(s.value));
+        setRowText(row, "Value", service_text::thousands(s.value));
     }
 }

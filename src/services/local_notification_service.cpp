@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "services/service_overlay.h"
+#include "services/service_text.h"
 
 namespace {
 
@@ -170,7 +171,11 @@ int LocalNotificationService::deliverDue(bool atStart) {
     return static_cast<int>(due.size());
 }
 
-void LocalNotificationService::show(const std::string& title, const std::string& message, bool urgent, bool wasAway) {
+void LocalNotificationService::show(const std::string& englishTitle, const std::string& englishMessage, bool urgent,
+                                    bool wasAway) {
+    // A reminder keeps the game's English words it was scheduled with; it shows in the language
+    // the player reads now.
+    const std::string title = service_text::tr(englishTitle), message = service_text::tr(englishMessage);
     if (!desktopRefused_ && eng::desktop_notify::mayTry()) {
         waiting_.push_back({eng::desktop_notify::show(title, message, urgent), title, message, wasAway});
         return;
@@ -179,7 +184,9 @@ void LocalNotificationService::show(const std::string& title, const std::string&
 }
 
 void LocalNotificationService::showInGame(const std::string& title, const std::string& message, bool wasAway) {
-    if (eng::Engine::exists()) service_ui::toast((wasAway ? "While you were away - " : "") + title + ": " + message, kMessageSeconds);
+    if (eng::Engine::exists())
+        service_ui::toast((wasAway ? service_text::tr("While you were away - ") : "") + title + ": " + message,
+                          kMessageSeconds);
     deliveries_.push_back("in-game");
     if (deliveries_.size() > kDeliveriesKept) deliveries_.erase(deliveries_.begin());
 }

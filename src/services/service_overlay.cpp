@@ -6,8 +6,10 @@ namespace service_ui {
 namespace {
 
 constexpr float kToastTop = 70;
-constexpr float kToastGap = 64;
-constexpr eng::Vec2 kToastSize{620, 56};
+constexpr float kToastGap = 84;
+// Room for two lines: a reminder's words with the game's name before them take that in most
+// languages.
+constexpr eng::Vec2 kToastSize{660, 76};
 constexpr int kMostToasts = 4;
 
 eng::Ref<eng::GameObject>& rootSlot() {

@@ -103,6 +103,21 @@ TEST_F(ConsentTest, StoredAcceptanceHidesTheScreenAndStartsServicesAtEveryMenuSt
     EXPECT_EQ(openAppEvents(), opened);  // "IT_open_app" only at the process's first menu start
 }
 
+TEST_F(ConsentTest, ComingBackFromTheBackgroundReportsAnActivationToTheSocialSdk) {
+    set(GC::consentValue, 2);
+    openMenu();
+    const int before = calls("social", "activateApp");
+    h.engine->enterBackground();
+    EXPECT_EQ(calls("social", "activateApp"), before);  // going away reports nothing
+    h.engine->enterForeground();
+    EXPECT_EQ(calls("social", "activateApp"), before + 1);
+    openMenu();  // the old screen's handler went with its scene
+    const int after = calls("social", "activateApp");
+    h.engine->enterBackground();
+    h.engine->enterForeground();
+    EXPECT_EQ(calls("social", "activateApp"), after + 1);
+}
+
 TEST_F(ConsentTest, StoredDeclineAsksAgainAtEveryMenuStart) {
     set(GC::consentValue, 1);
     openMenu();

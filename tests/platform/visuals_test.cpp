@@ -181,3 +181,13 @@ TEST(VisualCatalogue, ShippedUiSpritesAreAllPresentAndClean) {
         "seat", "stove", "stove_locked", "plate", "tray"};
     for (const char* name : required) EXPECT_TRUE(cat.has(name)) << name;
 }
+
+// A name defined in two files draws by whichever file sorts last, so editing the other copy
+// changes nothing on screen: every shipped name is defined once, every entry is clean.
+TEST(VisualCatalogue, TheShippedFilesLoadWithoutAWarning) {
+    LogCapture log;
+    VisualCatalogue cat;
+    cat.loadFolder(std::string(SK_SOURCE_DIR) + "/assets");
+    EXPECT_GT(cat.size(), 0u);
+    for (auto& line : log.lines) ADD_FAILURE() << line;
+}
