@@ -18,6 +18,7 @@ void Engine::pollWindowEvents() {
             case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED: renderer->invalidate(); break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -99,7 +100,11 @@ void Engine::runFor(double seconds) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 end = seconds > 0 ? last + Uint64(seconds * double(freq)) : 0;
-    const double target = 1.0 / 60;
+    // Frames keep a fixed schedule, so a sleep that ends late shortens the next wait instead
+    // of slowing the game below 60 a second. Headless runs keep the window's pace too,
+    // rather than spinning a core.
+    const Uint64 period = freq / 60;
+    Uint64 due = last + period;
     while (!quit_ && (end == 0 || SDL_GetPerformanceCounter() < end)) {
         if (gStopSignal) break;
         if (!options_.headless) pollWindowEvents();
@@ -108,9 +113,13 @@ void Engine::runFor(double seconds) {
         double dt = double(now - last) / double(freq);
         last = now;
         step(dt);
-        // Headless runs keep the window's pace too, rather than spinning a core.
-        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
-        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000));
+        now = SDL_GetPerformanceCounter();
+        if (now >= due + period) {
+            due = now + period;  // far behind (a stall, a debugger): start the schedule again
+        } else {
+            if (now < due) SDL_Delay(Uint32((due - now) * 1000 / freq));
+            due += period;
+        }
     }
 }
 

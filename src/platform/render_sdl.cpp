@@ -50,6 +50,29 @@ void appendColor(std::string& key, Color c) {
     key.append(bytes, sizeof bytes);
 }
 
+using IntRect = SdlRenderer::IntRect;
+
+IntRect intersect(IntRect a, IntRect b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+IntRect unite(IntRect a, IntRect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool overlaps(IntRect a, IntRect b) { return !intersect(a, b).empty(); }
+int64_t area(IntRect r) { return r.empty() ? 0 : int64_t(r.w) * r.h; }
+bool same(IntRect a, IntRect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// More rectangles than this are merged; past this share of the output the whole frame is drawn.
+constexpr size_t kMaxRegions = 12;
+constexpr double kMaxRegionShare = 0.6;
+
 bool same(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool same(const SpriteDraw& a, const SpriteDraw& b) {
@@ -188,6 +211,13 @@ bool SdlRenderer::createWindowRenderer(uint32_t flags) {
         }
     }
     if (!renderer_) {
+        // Left to itself SDL backs the software renderer's window surface with an OpenGL
+        // texture, which on a software rasteriser costs more than the whole frame (and
+        // starts Mesa); X11's shared-memory image is the cheap way. A player's own
+        // SDL_FRAMEBUFFER_ACCELERATION still wins.
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && std::strcmp(video, "x11") == 0)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         softwareWindow_ = renderer_ != nullptr;
     }
@@ -226,13 +256,18 @@ SdlRenderer::PixelRect SdlRenderer::toPixels(Rect r) const {
     return {box_.offsetX + r.x * box_.scale, box_.offsetY + r.y * box_.scale, r.w * box_.scale, r.h * box_.scale};
 }
 
-void SdlRenderer::applyClip() {
-    PixelRect c = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
+SdlRenderer::IntRect SdlRenderer::clipPixels(const PixelRect& c) const {
     int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
     int x1 = int(std::lround(c.x + c.w)), y1 = int(std::lround(c.y + c.h));
-    clipEmpty_ = x1 <= x0 || y1 <= y0;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderer::applyClip() {
+    IntRect c = intersect(clipPixels(clips_.empty() ? wholeDesign() : clips_.back()), region_);
+    clipEmpty_ = c.empty();
     if (clipEmpty_) return;  // nothing is drawn; SDL would take an empty rectangle as "no clip"
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect r{c.x, c.y, c.w, c.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -254,6 +289,7 @@ SdlRenderer::Recorded& SdlRenderer::record(Recorded::Kind kind) {
 
 void SdlRenderer::startFrame(Color clear) {
     updateOutputSize();
+    region_ = {0, 0, outW_, outH_};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -282,13 +318,16 @@ void SdlRenderer::popClip() {
     popClipNow();
 }
 
-void SdlRenderer::pushClipNow(Rect r) {
+SdlRenderer::PixelRect SdlRenderer::nestClip(const PixelRect& top, Rect r) const {
     if (!sane(r)) r = {0, 0, 0, 0};
     PixelRect p = toPixels(r);
-    PixelRect top = clips_.empty() ? toPixels({0, 0, kDesignWidth, kDesignHeight}) : clips_.back();
     float x0 = std::max(p.x, top.x), y0 = std::max(p.y, top.y);
     float x1 = std::min(p.x + p.w, top.x + top.w), y1 = std::min(p.y + p.h, top.y + top.h);
-    clips_.push_back({x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)});
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+void SdlRenderer::pushClipNow(Rect r) {
+    clips_.push_back(nestClip(clips_.empty() ? wholeDesign() : clips_.back(), r));
     applyClip();
 }
 
@@ -527,13 +566,13 @@ void SdlRenderer::drawMissing(const SpriteDraw& cmd, const PixelRect& r) {
     SDL_RenderFillRectsF(renderer_, edges, 4);
 }
 
-void SdlRenderer::drawTextNow(const TextDraw& cmd) {
-    if (!renderer_ || clipEmpty_ || cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return;
-    if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return;
+bool SdlRenderer::placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst) {
+    if (cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return false;
+    if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return false;
     PixelRect b = toPixels(cmd.box);
     TextStyle st;
     st.px = cmd.size * box_.scale;
-    if (st.px < 1) return;
+    if (st.px < 1) return false;
     st.color = cmd.color.withAlpha(1);  // alpha is applied when drawing, so fades reuse the texture
     st.outline = cmd.outline;
     st.outlinePx = std::max(0.f, cmd.outlineWidth * box_.scale);
@@ -550,23 +589,81 @@ void SdlRenderer::drawTextNow(const TextDraw& cmd) {
     for (float v : {st.px, st.outlinePx, st.maxWidth, fitW, fitH, float(st.bold), float(int(st.align))}) appendNumber(key, v);
     appendColor(key, st.color);
     appendColor(key, st.outline);
-    CachedTexture* tex = texts_.find(key);
+    tex = texts_.find(key);
     if (!tex) {
         CachedTexture made = makeTexture(text_->renderFitted(cmd.text, st, fitW, fitH));
         size_t bytes = size_t(made.w) * made.h * 4 + 64;
         tex = &texts_.insert(key, std::move(made), bytes);
     }
-    if (!tex->texture) return;
+    if (!tex->texture) return false;
 
     float x = b.x, y = b.y;
     if (cmd.hAlign == HAlign::Center) x += (b.w - tex->w) / 2;
     if (cmd.hAlign == HAlign::Right) x += b.w - tex->w;
     if (cmd.vAlign == VAlign::Middle) y += (b.h - tex->h) / 2;
     if (cmd.vAlign == VAlign::Bottom) y += b.h - tex->h;
+    dst = {int(std::lround(x)), int(std::lround(y)), tex->w, tex->h};
+    return true;
+}
+
+void SdlRenderer::drawTextNow(const TextDraw& cmd) {
+    if (!renderer_ || clipEmpty_) return;
+    CachedTexture* tex = nullptr;
+    IntRect d;
+    if (!placeText(cmd, tex, d)) return;
     SDL_SetTextureColorMod(tex->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(tex->texture.get(), toByte(cmd.color.a));
-    SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), tex->w, tex->h};
+    SDL_Rect dst{d.x, d.y, d.w, d.h};
     SDL_RenderCopy(renderer_, tex->texture.get(), nullptr, &dst);
+}
+
+SdlRenderer::IntRect SdlRenderer::spriteBounds(const SpriteDraw& cmd) const {
+    // The same tests as drawing: what is not drawn touches nothing.
+    if (!(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return {};
+    if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return {};
+    if (cmd.fill != FillMethod::None && !(cmd.fillAmount > 0)) return {};
+    PixelRect r = toPixels(cmd.dst);
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+    float margin = 1;
+    if (cmd.rotation != 0) {
+        float rad = cmd.rotation * kPi / 180, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+        float hw = (r.w * c + r.h * s) / 2, hh = (r.w * s + r.h * c) / 2;
+        x0 = cx - hw, x1 = cx + hw, y0 = cy - hh, y1 = cy + hh;
+        margin = 3;  // a turned copy is rounded out to whole pixels on each side
+    }
+    int ix0 = int(std::floor(x0 - margin)), iy0 = int(std::floor(y0 - margin));
+    int ix1 = int(std::ceil(x1 + margin)), iy1 = int(std::ceil(y1 + margin));
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+SdlRenderer::IntRect SdlRenderer::boundsOf(const Recorded& r) {
+    IntRect b;
+    if (r.kind == Recorded::Kind::Sprite) {
+        b = spriteBounds(r.sprite);
+    } else if (r.kind == Recorded::Kind::Text) {
+        TextDraw d = r.text;
+        d.text = r.str;
+        CachedTexture* tex = nullptr;
+        if (!placeText(d, tex, b)) b = {};
+    }
+    return intersect(b, r.clipPx);
+}
+
+void SdlRenderer::placeClips(std::vector<Recorded>& cmds, size_t count) {
+    std::vector<PixelRect>& stack = clipScratch_;
+    stack.clear();
+    const PixelRect whole = wholeDesign();
+    for (size_t i = 0; i < count; ++i) {
+        Recorded& r = cmds[i];
+        switch (r.kind) {
+            case Recorded::Kind::PushClip: stack.push_back(nestClip(stack.empty() ? whole : stack.back(), r.clip)); break;
+            case Recorded::Kind::PopClip:
+                if (!stack.empty()) stack.pop_back();
+                break;
+            default: r.clipPx = clipPixels(stack.empty() ? whole : stack.back()); break;
+        }
+    }
 }
 
 void SdlRenderer::drawBanner() {
@@ -590,47 +687,159 @@ void SdlRenderer::drawBanner() {
     applyClip();
 }
 
+bool SdlRenderer::sameCommand(const Recorded& a, const Recorded& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Recorded::Kind::Sprite: return same(a.sprite, b.sprite) && a.str == b.str;
+        case Recorded::Kind::Text: return same(a.text, b.text) && a.str == b.str;
+        case Recorded::Kind::PushClip: return same(a.clip, b.clip);
+        case Recorded::Kind::PopClip: return true;
+    }
+    return false;
+}
+
 bool SdlRenderer::sameAsShown() const {
     if (frameCount_ != shownCount_ || !same(frameClear_, shownClear_)) return false;
-    for (size_t i = 0; i < frameCount_; ++i) {
-        const Recorded &a = frame_[i], &b = shown_[i];
-        if (a.kind != b.kind) return false;
-        switch (a.kind) {
-            case Recorded::Kind::Sprite:
-                if (!same(a.sprite, b.sprite) || a.str != b.str) return false;
-                break;
-            case Recorded::Kind::Text:
-                if (!same(a.text, b.text) || a.str != b.str) return false;
-                break;
-            case Recorded::Kind::PushClip:
-                if (!same(a.clip, b.clip)) return false;
-                break;
-            case Recorded::Kind::PopClip: break;
+    for (size_t i = 0; i < frameCount_; ++i)
+        if (!sameCommand(frame_[i], shown_[i])) return false;
+    return true;
+}
+
+bool SdlRenderer::changedRegions(std::vector<IntRect>& out) {
+    // Drawing commands of both frames are paired in order; a pixel that no unpaired command
+    // touches is covered by the same commands in the same order in both, so it is unchanged.
+    // Any pairing that keeps the order is sound; a short look-ahead finds the usual ones
+    // (something added, removed or changed in place).
+    out.clear();
+    auto draws = [](const std::vector<Recorded>& cmds, size_t count, std::vector<size_t>& idx) {
+        idx.clear();
+        for (size_t i = 0; i < count; ++i)
+            if (cmds[i].kind == Recorded::Kind::Sprite || cmds[i].kind == Recorded::Kind::Text) idx.push_back(i);
+    };
+    draws(shown_, shownCount_, shownDraws_);
+    draws(frame_, frameCount_, frameDraws_);
+    auto paired = [&](size_t i, size_t j) {
+        const Recorded &a = shown_[shownDraws_[i]], &b = frame_[frameDraws_[j]];
+        return same(a.clipPx, b.clipPx) && sameCommand(a, b);
+    };
+    auto add = [&](IntRect r) {
+        if (!r.empty()) out.push_back(r);
+    };
+    auto dropOld = [&](size_t i) { add(shown_[shownDraws_[i]].bounds); };
+    auto addNew = [&](size_t j) {
+        Recorded& b = frame_[frameDraws_[j]];
+        b.bounds = boundsOf(b);
+        add(b.bounds);
+    };
+    constexpr size_t kLookAhead = 16;
+    const size_t n = shownDraws_.size(), m = frameDraws_.size();
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (paired(i, j)) {
+            frame_[frameDraws_[j]].bounds = shown_[shownDraws_[i]].bounds;
+            ++i, ++j;
+            continue;
+        }
+        size_t skipNew = 0, skipOld = 0;
+        for (size_t k = 1; k <= kLookAhead && !skipNew && !skipOld; ++k) {
+            if (j + k < m && paired(i, j + k)) skipNew = k;
+            else if (i + k < n && paired(i + k, j)) skipOld = k;
+        }
+        if (skipNew) {
+            while (skipNew--) addNew(j++);
+        } else if (skipOld) {
+            while (skipOld--) dropOld(i++);
+        } else {
+            dropOld(i++);
+            addNew(j++);
         }
     }
-    return true;
+    while (i < n) dropOld(i++);
+    while (j < m) addNew(j++);
+
+    // Overlapping rectangles become one; then the pair that grows least is merged until few
+    // are left.
+    const IntRect output{0, 0, outW_, outH_};
+    std::vector<IntRect> merged;
+    merged.reserve(out.size());
+    for (IntRect r : out) {
+        r = intersect(r, output);
+        if (r.empty()) continue;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t k = 0; k < merged.size(); ++k) {
+                if (!overlaps(merged[k], r)) continue;
+                r = unite(r, merged[k]);
+                merged[k] = merged.back();
+                merged.pop_back();
+                grew = true;
+                break;
+            }
+        }
+        merged.push_back(r);
+    }
+    while (merged.size() > kMaxRegions) {
+        size_t bestA = 0, bestB = 1;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t a = 0; a < merged.size(); ++a)
+            for (size_t b = a + 1; b < merged.size(); ++b) {
+                int64_t growth = area(unite(merged[a], merged[b])) - area(merged[a]) - area(merged[b]);
+                if (growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = b;
+            }
+        merged[bestA] = unite(merged[bestA], merged[bestB]);
+        merged[bestB] = merged.back();
+        merged.pop_back();
+    }
+    int64_t total = 0;
+    for (IntRect r : merged) total += area(r);
+    out.swap(merged);
+    return double(total) <= kMaxRegionShare * double(area(output));
+}
+
+void SdlRenderer::drawRecorded(const Recorded& r) {
+    switch (r.kind) {
+        case Recorded::Kind::Sprite: {
+            SpriteDraw d = r.sprite;
+            d.sprite = r.str;
+            drawSpriteNow(d);
+            break;
+        }
+        case Recorded::Kind::Text: {
+            TextDraw d = r.text;
+            d.text = r.str;
+            drawTextNow(d);
+            break;
+        }
+        case Recorded::Kind::PushClip: pushClipNow(r.clip); break;
+        case Recorded::Kind::PopClip: popClipNow(); break;
+    }
 }
 
 void SdlRenderer::replay(const std::vector<Recorded>& cmds, size_t count, Color clear) {
     startFrame(clear);
+    for (size_t i = 0; i < count; ++i) drawRecorded(cmds[i]);
+    drawBanner();
+}
+
+void SdlRenderer::replayRegion(const std::vector<Recorded>& cmds, size_t count, Color clear, IntRect region) {
+    // The frame's start and every command that reaches the region, clipped to it; the
+    // commands' bounds were found before.
+    region_ = region;
+    SDL_Rect r{region.x, region.y, region.w, region.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    PixelRect v = wholeDesign();
+    SDL_FRect fr{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    SDL_RenderFillRectF(renderer_, &fr);
+    clips_.clear();
+    applyClip();
     for (size_t i = 0; i < count; ++i) {
-        const Recorded& r = cmds[i];
-        switch (r.kind) {
-            case Recorded::Kind::Sprite: {
-                SpriteDraw d = r.sprite;
-                d.sprite = r.str;
-                drawSpriteNow(d);
-                break;
-            }
-            case Recorded::Kind::Text: {
-                TextDraw d = r.text;
-                d.text = r.str;
-                drawTextNow(d);
-                break;
-            }
-            case Recorded::Kind::PushClip: pushClipNow(r.clip); break;
-            case Recorded::Kind::PopClip: popClipNow(); break;
-        }
+        const Recorded& c = cmds[i];
+        bool draws = c.kind == Recorded::Kind::Sprite || c.kind == Recorded::Kind::Text;
+        if (!draws || overlaps(c.bounds, region)) drawRecorded(c);
     }
     drawBanner();
 }
@@ -643,10 +852,35 @@ void SdlRenderer::endFrame() {
         return;
     }
     updateOutputSize();  // a resize marks the frame to be drawn
+    if (catalogue_->revision() != catalogueRevision_) dirty_ = true;  // looks changed under the same names
     if (!dirty_ && sameAsShown()) return;
-    replay(frame_, frameCount_, frameClear_);
-    SDL_RenderPresent(renderer_);
-    ++presented_;
+    // The software renderer's window keeps its pixels, so only what changed is drawn again.
+    bool partial = false;
+    if (softwareWindow_) {
+        placeClips(frame_, frameCount_);
+        partial = !dirty_ && presented_ > 0 && same(frameClear_, shownClear_) && changedRegions(changed_);
+    }
+    if (partial) {
+        for (const IntRect& r : changed_) replayRegion(frame_, frameCount_, frameClear_, r);
+        if (!changed_.empty()) {
+            SDL_RenderFlush(renderer_);
+            std::vector<SDL_Rect> rects;
+            rects.reserve(changed_.size());
+            for (const IntRect& r : changed_) rects.push_back({r.x, r.y, r.w, r.h});
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+            ++presented_;
+        }
+    } else {
+        if (softwareWindow_) {
+            checkCatalogue();
+            for (size_t i = 0; i < frameCount_; ++i)
+                if (frame_[i].kind == Recorded::Kind::Sprite || frame_[i].kind == Recorded::Kind::Text)
+                    frame_[i].bounds = boundsOf(frame_[i]);
+        }
+        replay(frame_, frameCount_, frameClear_);
+        SDL_RenderPresent(renderer_);
+        ++presented_;
+    }
     dirty_ = false;
     std::swap(frame_, shown_);
     shownCount_ = frameCount_;
@@ -659,8 +893,10 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     SDL_RenderFlush(renderer_);
     SDL_Surface* shot = surface_;
     if (!surface_) {
-        // The back buffer after a present holds nothing certain: draw the last frame again.
-        replay(shown_, shownCount_, shownClear_);
+        // A software window keeps the last frame shown; a back buffer after a present holds
+        // nothing certain, so there the last frame is drawn again.
+        const bool kept = softwareWindow_ && presented_ > 0 && !dirty_;
+        if (!kept) replay(shown_, shownCount_, shownClear_);
         shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) {
             logError(std::string("render: screenshot surface: ") + SDL_GetError());
@@ -668,7 +904,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-        dirty_ = true;  // what the window shows is presented again next frame
+        if (!kept) dirty_ = true;  // what the window shows is presented again next frame
         if (rc != 0) {
             logError(std::string("render: cannot read the frame: ") + SDL_GetError());
             SDL_FreeSurface(shot);

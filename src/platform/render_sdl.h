@@ -2,7 +2,9 @@
 // The SDL renderer: design space (1280x720) letterboxed into a window, or drawn on an offscreen
 // software surface. Sprites are composed once per name and pixel size and kept as textures.
 // In a window a frame is first recorded; when it matches the last one shown nothing is drawn
-// or presented, so a still screen costs almost nothing.
+// or presented, so a still screen costs almost nothing. With the software renderer the window
+// keeps its pixels between frames, so only the rectangles where the two frames differ are
+// drawn again and sent to the window.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -24,6 +26,10 @@ namespace eng {
 
 class SdlRenderer final : public Renderer {
 public:
+    struct IntRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool empty() const { return w <= 0 || h <= 0; }
+    };
     // nullptr (with a log line) when SDL cannot give a window or a surface.
     static std::unique_ptr<SdlRenderer> create(const RendererOptions& options);
     ~SdlRenderer() override;
@@ -70,6 +76,8 @@ private:
         TextDraw text;
         Rect clip;
         std::string str;
+        // Drawing commands, once placed: the clip in force and the pixels it may touch.
+        IntRect clipPx, bounds;
     };
 
     explicit SdlRenderer(const RendererOptions& options);
@@ -77,6 +85,14 @@ private:
     void updateOutputSize();
     PixelRect toPixels(Rect r) const;
     void applyClip();
+    PixelRect wholeDesign() const { return toPixels({0, 0, kDesignWidth, kDesignHeight}); }
+    PixelRect nestClip(const PixelRect& top, Rect r) const;
+    IntRect clipPixels(const PixelRect& c) const;
+    void placeClips(std::vector<Recorded>& cmds, size_t count);
+    IntRect boundsOf(const Recorded& r);
+    IntRect spriteBounds(const SpriteDraw& cmd) const;
+    bool placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst);
+    bool changedRegions(std::vector<IntRect>& out);
     void checkCatalogue();
     CachedTexture* spriteTexture(const SpriteDef& def, int w, int h);
     Canvas composeSprite(const SpriteDef& def, int w, int h);
@@ -94,6 +110,9 @@ private:
     void popClipNow();
     Recorded& record(Recorded::Kind kind);
     void replay(const std::vector<Recorded>& cmds, size_t count, Color clear);
+    void replayRegion(const std::vector<Recorded>& cmds, size_t count, Color clear, IntRect region);
+    void drawRecorded(const Recorded& r);
+    static bool sameCommand(const Recorded& a, const Recorded& b);
     bool sameAsShown() const;
 
     RendererOptions options_;
@@ -114,6 +133,10 @@ private:
     Letterbox box_;
     std::vector<PixelRect> clips_;
     bool clipEmpty_ = false;
+    IntRect region_;                // where this pass may draw: the output or one changed rectangle
+    std::vector<IntRect> changed_;  // this frame's changed rectangles
+    std::vector<PixelRect> clipScratch_;
+    std::vector<size_t> shownDraws_, frameDraws_;
     std::string banner_;
 
     VisualCatalogue ownCatalogue_;

@@ -501,6 +501,216 @@ TEST(WindowRenderer, DrawsLetterboxedAndReadsTheFrameBack) {
     EXPECT_NEAR(p.y, 0, 1e-3);
 }
 
+// A window drawn by the software renderer keeps its pixels and draws again only where the
+// next frame differs; the result must be exactly the next frame drawn whole.
+struct RedrawCase {
+    const char* name;
+    std::function<void(Renderer&)> before, after;
+    Color clearBefore = kBackground, clearAfter = kBackground;
+    const char* bannerAfter = "";
+};
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowRedraw : public ::testing::TestWithParam<RedrawCase> {
+protected:
+    static std::unique_ptr<SdlRenderer> window(int w, int h) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        RendererOptions opt;
+        opt.width = w;
+        opt.height = h;
+        opt.vsync = false;
+        auto r = SdlRenderer::create(opt);
+        if (r)
+            r->catalogue().loadJson(R"({"sprites": {
+                "red": {"shape": "rect", "color": "#ff0000"},
+                "panel": {"shape": "round", "color": "#3070c0", "radius": 12, "border": "#ffffff", "borderWidth": 3},
+                "ring": {"shape": "ring", "color": "#20d060"},
+                "tiles": {"shape": "rect", "color": "#f0e0c0", "tile": 40, "tileColor": "#e0c8a0"},
+                "burger": {"emoji": "🍔"}
+            }})", "test");
+        return r;
+    }
+    static void draw(SdlRenderer& r, Color clear, const std::function<void(Renderer&)>& f) {
+        r.beginFrame(clear);
+        f(r);
+        r.endFrame();
+    }
+    static std::vector<uint32_t> pixels(SdlRenderer& r, const std::string& file) {
+        EXPECT_TRUE(r.saveScreenshot(file));
+        std::vector<uint32_t> out;
+        SDL_Surface* raw = IMG_Load(file.c_str());
+        fs::remove(file);
+        if (!raw) return out;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        SDL_FreeSurface(s);
+        return out;
+    }
+};
+
+SpriteDraw drawOf(std::string_view name, Rect dst) {
+    SpriteDraw d;
+    d.sprite = name;
+    d.dst = dst;
+    return d;
+}
+
+// A kitchen-like frame: a tiled room, a counter, stations and a few labels.
+void room(Renderer& r) {
+    r.drawSprite(drawOf("tiles", {0, 0, 1280, 720}));
+    r.drawSprite(drawOf("panel", {0, 360, 1280, 360}));
+    for (int i = 0; i < 5; ++i) r.drawSprite(drawOf("burger", {100.f + 220 * i, 420, 120, 120}));
+    TextDraw t;
+    t.text = "Coins 120";
+    t.box = {900, 10, 300, 50};
+    t.size = 30;
+    t.color = {1, 1, 1, 1};
+    t.outlineWidth = 2;
+    r.drawText(t);
+}
+
+SpriteDraw turned(float degrees) {
+    SpriteDraw d = drawOf("burger", {500, 150, 130, 90});
+    d.rotation = degrees;
+    return d;
+}
+
+SpriteDraw pie(float amount) {
+    SpriteDraw d = drawOf("ring", {700.5f, 120.25f, 90, 90});
+    d.fill = FillMethod::Radial360;
+    d.fillAmount = amount;
+    return d;
+}
+
+const RedrawCase kRedrawCases[] = {
+    {"SpriteMoves",
+     [](Renderer& r) { room(r), r.drawSprite(drawOf("burger", {300, 100, 100, 100})); },
+     [](Renderer& r) { room(r), r.drawSprite(drawOf("burger", {333.3f, 110.6f, 100, 100})); }},
+    {"SpriteUnderOthersIsRemoved",
+     [](Renderer& r) {
+         r.drawSprite(drawOf("tiles", {0, 0, 1280, 720}));
+         r.drawSprite(drawOf("panel", {200, 200, 300, 200}));
+         r.drawSprite(drawOf("burger", {250, 250, 200, 200}));
+     },
+     [](Renderer& r) {
+         r.drawSprite(drawOf("tiles", {0, 0, 1280, 720}));
+         r.drawSprite(drawOf("burger", {250, 250, 200, 200}));
+     }},
+    {"SpriteIsAddedUnderOthers",
+     [](Renderer& r) { room(r); },
+     [](Renderer& r) {
+         r.drawSprite(drawOf("tiles", {0, 0, 1280, 720}));
+         r.drawSprite(drawOf("red", {150, 400, 300, 100}));
+         r.drawSprite(drawOf("panel", {0, 360, 1280, 360}));
+         for (int i = 0; i < 5; ++i) r.drawSprite(drawOf("burger", {100.f + 220 * i, 420, 120, 120}));
+     }},
+    {"OverlappingSpritesSwapOrder",
+     [](Renderer& r) {
+         room(r);
+         r.drawSprite(drawOf("panel", {600, 100, 200, 150}));
+         r.drawSprite(drawOf("burger", {650, 120, 200, 200}));
+     },
+     [](Renderer& r) {
+         room(r);
+         r.drawSprite(drawOf("burger", {650, 120, 200, 200}));
+         r.drawSprite(drawOf("panel", {600, 100, 200, 150}));
+     }},
+    {"TextChanges",
+     [](Renderer& r) {
+         room(r);
+         TextDraw t;
+         t.text = "0/125";
+         t.box = {400, 10, 200, 40};
+         t.color = {0, 0, 0, 1};
+         r.drawText(t);
+     },
+     [](Renderer& r) {
+         room(r);
+         TextDraw t;
+         t.text = "35/125 and more";
+         t.box = {400, 10, 200, 40};
+         t.color = {0, 0, 0, 1};
+         r.drawText(t);
+     }},
+    {"TurnedSpriteTurnsFurther",
+     [](Renderer& r) { room(r), r.drawSprite(turned(10)); },
+     [](Renderer& r) { room(r), r.drawSprite(turned(37)); }},
+    {"RadialFillGrows",
+     [](Renderer& r) { room(r), r.drawSprite(pie(0.3f)); },
+     [](Renderer& r) { room(r), r.drawSprite(pie(0.65f)); }},
+    {"ClipShrinks",
+     [](Renderer& r) {
+         room(r);
+         r.pushClip({100, 50, 400, 200});
+         r.drawSprite(drawOf("panel", {0, 0, 1280, 720}));
+         r.popClip();
+     },
+     [](Renderer& r) {
+         room(r);
+         r.pushClip({150, 80, 250, 120});
+         r.drawSprite(drawOf("panel", {0, 0, 1280, 720}));
+         r.popClip();
+     }},
+    {"SpriteFadesOut",
+     [](Renderer& r) {
+         room(r);
+         SpriteDraw d = drawOf("burger", {300, 600, 150, 150});
+         r.drawSprite(d);
+     },
+     [](Renderer& r) {
+         room(r);
+         SpriteDraw d = drawOf("burger", {300, 600, 150, 150});
+         d.color = {1, 1, 1, 0};
+         r.drawSprite(d);
+     }},
+    {"ManySmallChanges",
+     [](Renderer& r) {
+         room(r);
+         for (int i = 0; i < 40; ++i) r.drawSprite(drawOf("red", {20.f + 31 * i, 80.f + 7 * (i % 9), 12, 12}));
+     },
+     [](Renderer& r) {
+         room(r);
+         for (int i = 0; i < 40; ++i) r.drawSprite(drawOf("red", {22.f + 31 * i, 81.f + 7 * (i % 7), 12, 12}));
+     }},
+    {"ClearColourChanges",
+     [](Renderer& r) { r.drawSprite(drawOf("burger", {10, 10, 100, 100})); },
+     [](Renderer& r) { r.drawSprite(drawOf("burger", {10, 10, 100, 100})); }, kBackground, Color::rgb(200, 40, 40)},
+    {"BannerAppears",
+     [](Renderer& r) { room(r); },
+     [](Renderer& r) { room(r), r.drawSprite(drawOf("red", {10, 10, 5, 5})); }, kBackground, kBackground,
+     "The data folder cannot be written"},
+};
+
+TEST_P(WindowRedraw, MatchesTheFrameDrawnWhole) {
+    const RedrawCase& c = GetParam();
+    // Letterboxed and scaled windows place sprites on fractional pixels.
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1111, 677}, std::pair{1500, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        auto kept = window(w, h), fresh = window(w, h);
+        if (!kept || !fresh) GTEST_SKIP() << "no window available here";
+        draw(*kept, c.clearBefore, c.before);
+        kept->setBanner(c.bannerAfter);
+        draw(*kept, c.clearAfter, c.after);
+        fresh->setBanner(c.bannerAfter);
+        draw(*fresh, c.clearAfter, c.after);
+        std::string base = (fs::temp_directory_path() / ("sk_redraw_" + std::to_string(::getpid()))).string();
+        std::vector<uint32_t> a = pixels(*kept, base + "_kept.png"), b = pixels(*fresh, base + "_fresh.png");
+        ASSERT_EQ(a.size(), size_t(w) * h);
+        ASSERT_EQ(b.size(), a.size());
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && !differ++) first = i;
+        EXPECT_EQ(differ, 0u) << "first at " << first % w << "," << first / w;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowRedraw, ::testing::ValuesIn(kRedrawCases),
+                         [](const ::testing::TestParamInfo<RedrawCase>& i) { return std::string(i.param.name); });
+
 TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {
     struct Case {
         float w, h;
