@@ -34,6 +34,7 @@ constexpr double kPlateTapGap = 0.7;   // never a double tap by accident
 constexpr double kItemTapGap = 0.5;
 constexpr double kFrame = 1.0 / 60;
 constexpr float kCalmBelow = 0.56f;  // a cupcake before a customer turns angry at half patience
+constexpr float kRescueFrom = 0.4f;   // share of a burn gauge run before cooked food is saved
 constexpr double kStaleSeconds = 6;  // a plate no order wants this long, while one waits, goes
 // Side rules of a job, as its target card shows them.
 constexpr int kNoBurning = 1;
@@ -58,6 +59,18 @@ const std::string* productShown(const Names& icons) {
 }
 
 const Names& namesOf(const std::string& product) { return kitchen::catalogue().getIngridientsList(product); }
+
+// How far the burn gauge over a stove has run, as a player reads it; 0 while it shows the
+// cooking gauge or none.
+float burnShown(const Stove& s) {
+    auto* frame = s.timer.get();
+    if (!frame || !frame->activeInHierarchy() || s.counterImages.size() < 2) return 0;
+    auto* img = frame->getComponent<eng::Image>();
+    auto* fill = s.timerFill();
+    auto* fillImg = fill ? fill->getComponent<eng::Image>() : nullptr;
+    if (!img || !fillImg || img->sprite != s.counterImages[1]) return 0;
+    return fillImg->fillAmount;
+}
 
 // The product a single item on a slot, or a glass, is served as.
 std::string productOf(eng::GameObject& item) {
@@ -513,6 +526,26 @@ bool KitchenBot::gather(Look& look) {
         }
         return false;
     };
+    // Cooked food about to burn is better on a plate than in the bin: the first plate that
+    // takes it, if that still makes a dish (of its own order, when it has one).
+    auto firstTakerKeeps = [&](const std::string& n) {
+        for (auto& p : look.plates) {
+            bool inFamily = false;
+            for (auto& id : *p.family) {
+                const auto& names = namesOf(id);
+                inFamily = inFamily || std::find(names.begin() + 1, names.end(), n) != names.end();
+            }
+            if (!inFamily || has(p.have, n)) continue;
+            if (p.bubble >= 0) return has(look.bubbles[static_cast<size_t>(p.bubble)].needs, n);
+            for (auto& id : *p.family) {
+                const auto& names = namesOf(id);
+                auto in = [&](const std::string& x) { return std::find(names.begin() + 1, names.end(), x) != names.end(); };
+                if (in(n) && std::all_of(p.have.begin(), p.have.end(), in)) return true;
+            }
+            return false;
+        }
+        return false;
+    };
     // How many orders still lack each ingredient, and how many are on their way to them.
     // An order without a plate is cooked for ahead only when a plate is about to be free: one
     // flying to a customer, or a dish of its family that has all its cooked parts (it waits
@@ -581,7 +614,8 @@ bool KitchenBot::gather(Look& look) {
         auto* item = s->itemOnStove->getComponent<CookingItem>();
         if (!item || !item->isCooked || item->isBurnt) continue;
         const std::string& n = item->nameOfItem;
-        const bool go = k.viaSide.count(n) ? sideFree(n) && lacking[n] > waitingAside[n] : firstTakerWants(n);
+        const bool go = k.viaSide.count(n) ? sideFree(n) && lacking[n] > waitingAside[n]
+                                           : firstTakerWants(n) || (burnShown(*s) >= kRescueFrom && firstTakerKeeps(n));
         if (!go || sinceTap(s->gameObject()) <= kItemTapGap) continue;
         tap(s->gameObject(), s->gameObject().name);
         return true;

@@ -2,11 +2,16 @@
 // that taps the kitchen's trays, stoves, add-ons and plates by name at their place on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/items_economy.h"
+#include "kitchen/stations/cooking_item.h"
+#include "kitchen/stations/stove.h"
+#include "kitchen/serving/dish_plate.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -115,6 +120,40 @@ TEST(KitchenBotMachines, WinsALevelWithCakeAndJuiceByTappingWhatItSees) {
     EXPECT_GT(cakes, 0);
     EXPECT_GT(juices, 0);
     EXPECT_GT(gm->_drinksServed, 0);
+}
+
+// A patty cooked for nobody (every customer of this job orders fish) would burn on its stove;
+// the bot puts it on its plate while the burn gauge runs, as a player keeping a no-burning
+// rule does, and the plate waits for the next burger.
+TEST(KitchenBotBurning, CookedFoodNoOrderWantsGoesOnAPlateBeforeItBurns) {
+    testing_support::Harness h;
+    startLevelDirect(5, 1);
+    h.step(3);
+    h.run(0.5);
+    auto* eco = ItemsEconomy::instance();
+    ASSERT_NE(eco, nullptr);
+    for (auto& orders : eco->levelDataList) orders.assign(orders.size(), "B1");
+    auto* tray = h.scene().findDeep("PattyTray");
+    auto* stove = h.scene().findDeep("PattyStove1");
+    ASSERT_NE(tray, nullptr);
+    ASSERT_NE(stove, nullptr);
+    h.engine->tapAt(tray->position());
+    h.step();
+    ASSERT_TRUE(stove->getComponent<Stove>()->itemOnStove) << "the patty is on its stove";
+    const std::string patty = stove->getComponent<Stove>()->itemOnStove->getComponent<CookingItem>()->nameOfItem;
+    KitchenBot bot(*h.engine);
+    bool burnt = false;
+    for (int frame = 0; frame < 25 * 60 && !burnt; ++frame) {
+        bot.act();
+        h.step();
+        if (auto& item = stove->getComponent<Stove>()->itemOnStove)
+            burnt = item->getComponent<CookingItem>() && item->getComponent<CookingItem>()->isBurnt;
+    }
+    EXPECT_FALSE(burnt);
+    auto* plate = h.scene().findDeep("PattyPlate1");
+    ASSERT_NE(plate, nullptr);
+    const auto& onPlate = plate->getComponent<DishPlate>()->orderNames;
+    EXPECT_TRUE(std::find(onPlate.begin(), onPlate.end(), patty) != onPlate.end()) << "the patty waits on its plate";
 }
 
 }  // namespace
