@@ -36,6 +36,7 @@ void MainMenuUI::start() {
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();
+            map->updateKeys();  // the top bar's key count, before the map first opens too
             // The upgrade items start hidden; read their state now so the target screen's
             // questions about them see every item.
             if (map->upgradeItemManager) map->upgradeItemManager->upgradeAllITemStatus();
@@ -338,12 +339,7 @@ void MainMenuUI::showVIPDialogue() {
 void MainMenuUI::clinkOnGameCenter() {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
-    if (gamecenterDialogue) {
-        const bool in = GoogleGameCenter::isSignedIn();
-        if (auto* b = gamecenterDialogue->find("SignInButton")) b->setActive(!in);
-        if (auto* b = gamecenterDialogue->find("SignOutButton")) b->setActive(in);
-        popup::open(*gamecenterDialogue);
-    }
+    if (gamecenterDialogue) popup::open(*gamecenterDialogue);
     moveButtonsBack();
 }
 
@@ -376,6 +372,12 @@ void leaderboardOrSignIn(std::string_view id) {
         GoogleGameCenter::beginSignIn();
 }
 }  // namespace
+
+void GamesDialogSignIn::update() {
+    const bool in = GoogleGameCenter::isSignedIn();
+    if (signInButton && signInButton->activeSelf() == in) signInButton->setActive(!in);
+    if (signOutButton && signOutButton->activeSelf() != in) signOutButton->setActive(in);
+}
 
 void MainMenuUI::clickOnShowLeaderBoadCoins() { leaderboardOrSignIn(GC::coinsLeaderBoard); }
 void MainMenuUI::clickOnShowLeaderBoadGems() { leaderboardOrSignIn(GC::gemsLeaderBoard); }

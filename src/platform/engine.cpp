@@ -402,13 +402,16 @@ void Engine::step(double dt) {
     routines.tick(clock.now(), clock.unscaledNow(), clock.frame());
     world.flushDestroyed();
     world.pumpAsyncLoads();
+    const uint64_t loadsBefore = world.loads();
     const auto loadBegan = std::chrono::steady_clock::now();
     world.applyPendingLoad();
     const auto loadEnded = std::chrono::steady_clock::now();
-    const bool loadedNow = world.loads() != measuredLoad_;
     world.inFrame_ = false;
-    bool draw = options_.drawEveryFrame || drawRequested_;
-    drawRequested_ = false;
+    // A scene loaded just now has woken but not started: drawn now it would show its labels
+    // before they localize and its screens before they hide. The last frame stays up instead.
+    const bool justLoaded = world.loads() != loadsBefore;
+    bool draw = !justLoaded && (options_.drawEveryFrame || drawRequested_);
+    if (!justLoaded) drawRequested_ = false;
     if (draw && renderer && renderer->drawsAnything()) {
         renderer->beginFrame(clearColor);
         world.draw(*renderer);
@@ -420,11 +423,8 @@ void Engine::step(double dt) {
     if (stats_.firstPresentMs < 0 && renderer && renderer->framesPresented() > 0)
         stats_.firstPresentMs = ms(ended - startedAt_);
     if (firstOfScene) stats_.slowestFirstFrameMs = std::max(stats_.slowestFirstFrameMs, ms(ended - began));
-    if (loadedNow) {
-        // The scene built in this frame is drawn in it too: that picture is its first frame.
-        stats_.slowestLoadMs = std::max(stats_.slowestLoadMs, ms(loadEnded - loadBegan));
-        stats_.slowestFirstFrameMs = std::max(stats_.slowestFirstFrameMs, ms(ended - loadEnded));
-    }
+    // The scene built in this frame is first drawn in the next one (timed as its first frame).
+    if (justLoaded) stats_.slowestLoadMs = std::max(stats_.slowestLoadMs, ms(loadEnded - loadBegan));
 }
 
 void Engine::enterBackground() {

@@ -186,8 +186,17 @@ std::vector<eng::Ref<T>> sourcesIn(eng::GameObject& root) {
 }  // namespace
 
 bool KitchenBot::learn() {
-    if (kitchen_) return true;
+    // A kitchen learned in a level that has since been left (home, next, replay) is forgotten.
     auto* gm = gameManager();
+    if (kitchen_ && gm && learnedFor_.get() == gm) return true;
+    if (kitchen_) {
+        kitchen_.reset();
+        learnedFor_ = {};
+        // Keyed by address: a new scene's objects may reuse the old ones'.
+        lastTap_.clear();
+        unwantedSince_.clear();
+        hintTaps_ = 0;
+    }
     if (!gm || !gm->plateManager || !gm->customerManager) return false;
     const auto r = static_cast<size_t>(gm->gpNumber);
     eng::GameObject* root = r < gm->gplays.size() ? gm->gplays[r].get() : nullptr;
@@ -229,6 +238,7 @@ bool KitchenBot::learn() {
     auto cupcakes = refsIn<CupCakes>(*root);
     if (!cupcakes.empty()) k->cupcakes = cupcakes.front();
     kitchen_ = std::move(k);
+    learnedFor_ = eng::Ref<GameManager>(gm);
     return true;
 }
 
@@ -335,14 +345,14 @@ bool KitchenBot::act() {
     cooldown_ = kFramesBetweenTaps;
     learn();  // before the first tap makes copies of the trays
     if (followHint() || offerTaken()) return true;
-    if (!kitchen_) return false;
+    auto* gm = gameManager();
+    if (!kitchen_ || !gm) return false;
     if (throwing_) {
         auto* plate = throwing_.get();
         throwing_.reset();
         tap(*plate, plate->name);
         return true;
     }
-    auto* gm = gameManager();
     auto& k = *kitchen_;
 
     Look look;
@@ -383,8 +393,10 @@ bool KitchenBot::act() {
     }
     for (auto& b : look.bubbles)
         for (auto& p : look.plates) b.plated = b.plated || has(*p.family, b.product);
-    // Plates to orders: finished dishes first, then each order, least patient first, takes
-    // the furthest plate on its way to it (the first such, in the dispatcher's order).
+    // Plates to orders, least patient first: each takes a plate that finishes its dish, else
+    // the furthest plate on its way to it (the first such, in the dispatcher's order). So a
+    // dish half built for an impatient customer is not handed to a later one whose smaller
+    // order it happens to complete.
     auto headOf = [](const Look::Bubble& b) { return (*b.names)[0]; };
     auto fits = [&](const Look::PlateState& p, const Look::Bubble& b, bool whole) {
         if (p.bubble >= 0 || !has(*p.family, b.product)) return false;
@@ -396,19 +408,25 @@ bool KitchenBot::act() {
         }
         return !whole || extra == b.needs.size();
     };
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
-            auto& b = look.bubbles[bi];
-            if (!b.plated || b.plate >= 0) continue;
-            int best = -1;
-            for (size_t pi = 0; pi < look.plates.size(); ++pi)
-                if (fits(look.plates[pi], b, pass == 0) &&
-                    (best < 0 || look.plates[pi].have.size() > look.plates[static_cast<size_t>(best)].have.size()))
-                    best = static_cast<int>(pi);
-            if (best < 0) continue;
-            b.plate = best;
-            look.plates[static_cast<size_t>(best)].bubble = static_cast<int>(bi);
+    for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
+        auto& b = look.bubbles[bi];
+        if (!b.plated) continue;
+        int best = -1;
+        bool bestWhole = false;
+        for (size_t pi = 0; pi < look.plates.size(); ++pi) {
+            const auto& p = look.plates[pi];
+            if (!fits(p, b, false)) continue;
+            const bool whole = fits(p, b, true);
+            if (best < 0 || whole > bestWhole ||
+                (whole == bestWhole && p.have.size() > look.plates[static_cast<size_t>(best)].have.size())) {
+                best = static_cast<int>(pi);
+                bestWhole = whole;
+            }
         }
+        if (best < 0) continue;
+        b.plate = best;
+        look.plates[static_cast<size_t>(best)].bubble = static_cast<int>(bi);
+    }
 
     // Burnt food goes to the bin first.
     for (auto& ref : k.stoves) {
@@ -508,9 +526,10 @@ bool KitchenBot::cupcake(Look& look) {
 // Puts the next ingredient on the plates that wait for it: a cooked item off its stove, an
 // add-on from its tray, a part waiting on a side plate. Every such source hands its item to
 // the first plate of the family that takes it, so a source is tapped only when that plate's
-// order wants that ingredient next.
+// order wants that ingredient next (a cooked part: at all).
 bool KitchenBot::gather(Look& look) {
     auto& k = *kitchen_;
+    std::map<std::string, int> lacking;  // filled below, before the first use
     auto firstTakerWants = [&](const std::string& n) {
         const bool cooked = has(k.cooked, n);
         for (auto& p : look.plates) {
@@ -522,7 +541,13 @@ bool KitchenBot::gather(Look& look) {
             if (!inFamily || has(p.have, n)) continue;
             // Add-ons go only onto a plate with its dish on it; cooked parts onto any.
             if (!cooked && !p.plate->isMainItemPlaced) continue;
-            return look.nextNeed(p) == n;
+            if (look.nextNeed(p) == n) return true;
+            if (!cooked) return false;
+            // A dish is the same whichever of its cooked parts comes first, so a cooked part
+            // goes to a plate whose order needs it, or to a free plate when an order lacks it:
+            // better a dish started than the food burning while its plate waits for another.
+            if (p.bubble >= 0) return has(look.bubbles[static_cast<size_t>(p.bubble)].needs, n);
+            return p.have.empty() && lacking[n] > 0;
         }
         return false;
     };
@@ -550,7 +575,7 @@ bool KitchenBot::gather(Look& look) {
     // An order without a plate is cooked for ahead only when a plate is about to be free: one
     // flying to a customer, or a dish of its family that has all its cooked parts (it waits
     // for add-ons or to be served).
-    std::map<std::string, int> lacking, coming, waitingAside;
+    std::map<std::string, int> coming, waitingAside;
     std::set<size_t> freeing;
     for (auto& b : look.bubbles) {
         if (!b.plated) continue;
