@@ -39,6 +39,9 @@ constexpr double kStaleSeconds = 6;  // a plate no order wants this long, while 
 // Side rules of a job, as its target card shows them.
 constexpr int kNoBurning = 1;
 constexpr int kNoThrowing = 2;
+constexpr int kNoAngry = 3;
+constexpr int kThumbsGoal = 2;  // the job counts customers served before half their patience
+constexpr float kThumbsBelow = 0.5f;
 
 using Names = std::vector<std::string>;
 
@@ -396,6 +399,24 @@ bool KitchenBot::act() {
         }
         return !whole || extra == b.needs.size();
     };
+    // A plate keeps the order it is being built for while that order waits: a dish finished
+    // for a more patient customer must not take the plate of a less patient one. In a job
+    // that counts happy customers, one already past half patience gives nothing, so unless
+    // an angry customer fails the job the dish goes to whoever can still be pleased.
+    const bool happyOnly = gm->currentTask == kThumbsGoal && look.sideRule != kNoAngry;
+    for (auto& p : look.plates) {
+        auto it = buildingFor_.find(p.plate);
+        if (it == buildingFor_.end() || p.have.empty()) continue;
+        for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
+            auto& b = look.bubbles[bi];
+            if (b.plate >= 0 || (happyOnly && b.patience < kThumbsBelow) || b.customer != it->second.first.get() ||
+                b.product != it->second.second || !fits(p, b, false))
+                continue;
+            b.plate = static_cast<int>(&p - look.plates.data());
+            p.bubble = static_cast<int>(bi);
+            break;
+        }
+    }
     for (int pass = 0; pass < 2; ++pass)
         for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
             auto& b = look.bubbles[bi];
@@ -408,6 +429,12 @@ bool KitchenBot::act() {
             if (best < 0) continue;
             b.plate = best;
             look.plates[static_cast<size_t>(best)].bubble = static_cast<int>(bi);
+        }
+    buildingFor_.clear();
+    for (auto& p : look.plates)
+        if (p.bubble >= 0 && !p.have.empty()) {
+            auto& b = look.bubbles[static_cast<size_t>(p.bubble)];
+            buildingFor_[p.plate] = {eng::Ref<Customer>(b.customer), b.product};
         }
 
     // Burnt food goes to the bin first.
@@ -614,8 +641,9 @@ bool KitchenBot::gather(Look& look) {
         auto* item = s->itemOnStove->getComponent<CookingItem>();
         if (!item || !item->isCooked || item->isBurnt) continue;
         const std::string& n = item->nameOfItem;
-        const bool go = k.viaSide.count(n) ? sideFree(n) && lacking[n] > waitingAside[n]
-                                           : firstTakerWants(n) || (burnShown(*s) >= kRescueFrom && firstTakerKeeps(n));
+        const bool rescue = burnShown(*s) >= kRescueFrom;
+        const bool go = k.viaSide.count(n) ? sideFree(n) && (lacking[n] > waitingAside[n] || rescue)
+                                           : firstTakerWants(n) || (rescue && firstTakerKeeps(n));
         if (!go || sinceTap(s->gameObject()) <= kItemTapGap) continue;
         tap(s->gameObject(), s->gameObject().name);
         return true;
