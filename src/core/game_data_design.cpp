@@ -25,8 +25,12 @@ struct JobDesign {
     Limit limit;
     int from, to;  // customers or seconds, on the band's first level and on its last
     Goal goal;
-    int percent;   // share of what the job's customers could bring
+    // The target as a share of the job's estimate (see makeJob), on the band's first level; a
+    // timed job's estimate is one product at a time at kSecondsPerProduct, which a kitchen
+    // with several stoves beats, so its shares run above 100.
+    int percent;
     int sideRule;
+    int percentTo = 0;  // the share on the band's last level; 0: the same all through
 };
 
 // A kitchen item (an index into the scene's list of unlockable items) that a level opens;
@@ -128,6 +132,10 @@ constexpr auto kR1Unlocks2 = unlocksOf<kR1ItemFrom, 26, 30>();
 constexpr auto kR1Unlocks3 = unlocksOf<kR1ItemFrom, 31, 40>();
 constexpr auto kR1UnlocksBonus = unlocksOf<kR1ItemFrom, kBonusLevelTable2, kBonusLevelTable2>();
 
+// Targets and patience: across a restaurant each job's share rises and patience falls, so a
+// quick player (the campaign bot) wins its first levels by about half the target and its last
+// by about a tenth; the next restaurant starts gentle again, with patient customers while its
+// kitchen has no upgrades yet.
 // Keys: the level map asks for 10 more keys every ten levels (10 keys for levels 11-20 up to
 // 190 for 191-200), and a level gives at most one key, so every level carries one, on job 1:
 // winning each level once keeps the player level with the gates. Jobs 2 and 3 are replays
@@ -137,42 +145,46 @@ constexpr auto kR1UnlocksBonus = unlocksOf<kR1ItemFrom, kBonusLevelTable2, kBonu
 const std::array<BandDesign, 24> kBands{{
     // Restaurant 0: levels 1-20.
     {0, 1, 5, "A1 B1 A2@3 B2@4", 1, 1, 90, 85, 1,
-     {{{C, 5, 7, kCoins, 60, 0}, {C, 6, 8, kDishes, 70, 0}, {T, 80, 90, kCoins, 55, 0}}},
+     {{{C, 5, 7, kCoins, 65, 0, 66}, {C, 6, 8, kDishes, 62, 0, 69},
+       {T, 80, 90, kCoins, 115, 0, 113}}},
      kR0Unlocks1},
     {0, 6, 10, "A3@6 B3@8", 1, 2, 85, 80, 1,
-     {{{C, 7, 9, kCoins, 65, 0}, {T, 90, 100, kDishes, 65, 0}, {C, 8, 10, kThumbs, 75, kRotate}}},
+     {{{C, 7, 9, kCoins, 63, 0, 68}, {T, 90, 100, kDishes, 146, 0, 167},
+       {C, 8, 10, kThumbs, 61, kRotate, 70}}},
      kR0Unlocks2},
     {0, 11, 20, "D1@11 C1@14", 1, 2, 80, 72, 1,
-     {{{C, 9, 12, kCoins, 70, 0}, {T, 100, 130, kDishes, 70, kRotate},
-       {C, 10, 14, kThumbs, 80, kRotate}}},
+     {{{C, 9, 12, kCoins, 68, 0, 83}, {T, 100, 130, kDishes, 180, kRotate, 204},
+       {C, 10, 14, kThumbs, 74, kRotate, 84}}},
      kR0Unlocks3},
     // Restaurant 1: levels 21-40.
-    {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 90, 85, 1,
-     {{{C, 6, 8, kCoins, 60, 0}, {C, 7, 9, kDishes, 65, 0}, {T, 90, 100, kCoins, 60, kRotate}}},
+    {1, 21, 25, "A1_0 B1_0 A2_0@23 B2_0@24 A3_0@25", 1, 1, 112, 106, 1,
+     {{{C, 6, 8, kCoins, 58, 0, 57}, {C, 7, 9, kDishes, 71, 0, 70},
+       {T, 90, 100, kCoins, 96, kRotate, 80}}},
      kR1Unlocks1},
-    {1, 26, 30, "B3_0@27 C1_0@28 D1_0@29", 1, 2, 85, 80, 1,
-     {{{C, 8, 10, kCoins, 65, 0}, {T, 100, 110, kDishes, 65, kRotate},
-       {C, 9, 11, kThumbs, 75, kRotate}}},
+    {1, 26, 30, "B3_0@27 C1_0@28 D1_0@29", 1, 2, 106, 96, 1,
+     {{{C, 8, 10, kCoins, 60, 0, 62}, {T, 100, 110, kDishes, 135, kRotate, 187},
+       {C, 9, 11, kThumbs, 20, kRotate, 73}}},
      kR1Unlocks2},
-    {1, 31, 40, "", 1, 2, 80, 72, 1,
-     {{{C, 10, 13, kCoins, 70, 0}, {T, 110, 140, kDishes, 70, kRotate},
-       {C, 11, 15, kThumbs, 80, kRotate}}},
+    {1, 31, 40, "", 1, 2, 96, 80, 1,
+     {{{C, 10, 13, kCoins, 64, 0, 72}, {T, 110, 140, kDishes, 169, kRotate, 205},
+       {C, 11, 15, kThumbs, 78, kRotate, 86}}},
      kR1Unlocks3},
     // Restaurant 2: levels 41-80.
-    {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 90, 84, 1,
-     {{{C, 6, 9, kCoins, 60, 0}, {C, 7, 10, kDishes, 65, 0}, {T, 90, 110, kCoins, 60, kRotate}}},
+    {2, 41, 50, "A1_1 B1_1 A2_1@43 D1_1@45 B2_1@47 C1_1@49", 1, 1, 112, 106, 1,
+     {{{C, 6, 9, kCoins, 62, 0, 63}, {C, 7, 10, kDishes, 72, 0, 65},
+       {T, 90, 110, kCoins, 90, kRotate, 100}}},
      kR2Unlocks1},
-    {2, 51, 60, "A3_1@51", 1, 2, 84, 80, 1,
-     {{{C, 9, 11, kCoins, 65, 0}, {T, 110, 120, kDishes, 65, kRotate},
-       {C, 10, 12, kThumbs, 75, kRotate}}},
+    {2, 51, 60, "A3_1@51", 1, 2, 106, 96, 1,
+     {{{C, 9, 11, kCoins, 65, 0, 64}, {T, 110, 120, kDishes, 85, kRotate, 176},
+       {C, 10, 12, kThumbs, 50, kRotate, 69}}},
      kR2Unlocks2},
-    {2, 61, 70, "B3_1@61", 1, 2, 80, 76, 1,
-     {{{C, 11, 13, kCoins, 70, 0}, {T, 120, 130, kDishes, 70, kRotate},
-       {C, 12, 14, kThumbs, 80, kRotate}}},
+    {2, 61, 70, "B3_1@61", 1, 2, 96, 86, 1,
+     {{{C, 11, 13, kCoins, 66, 0, 75}, {T, 120, 130, kDishes, 172, kRotate, 178},
+       {C, 12, 14, kThumbs, 69, kRotate, 81}}},
      kR2Unlocks3},
-    {2, 71, 80, "", 1, 3, 76, 72, 1,
-     {{{C, 12, 14, kCoins, 70, kRotate}, {T, 130, 150, kDishes, 70, kRotate},
-       {C, 13, 16, kThumbs, 80, kRotate}}},
+    {2, 71, 80, "", 1, 3, 86, 78, 1,
+     {{{C, 12, 14, kCoins, 73, kRotate, 80}, {T, 130, 150, kDishes, 253, kRotate, 274},
+       {C, 13, 16, kThumbs, 84, kRotate, 89}}},
      kR2Unlocks4},
     // Restaurant 3: levels 81-120.
     {3, 81, 90, "A1_2 B1_2 A2_2@83 D1_2@85 B2_2@87 C1_2@89", 1, 1, 90, 84, 1,
@@ -243,7 +255,7 @@ int estimatedCoins(std::string_view id) {
     return 10 + 4 * restaurant + 4 * (tier - 1);
 }
 
-// Seconds a steady player needs per product in a timed job, to size its targets.
+// Seconds per product in a timed job's estimate: one product at a time, as at a single stove.
 constexpr int kSecondsPerProduct = 7;
 // A timed job lists more customers than the clock lets through, so it never runs dry.
 constexpr int kSecondsPerListedCustomer = 5;
@@ -341,7 +353,8 @@ eng::Json makeJob(const BandDesign& band, const std::vector<MenuItem>& menu, int
     double served = customers;
     if (d.limit == Limit::Time)
         served = std::min<double>(customers, amount / (kSecondsPerProduct * perCustomer));
-    const double share = d.percent / 100.0;
+    const int percent = d.percentTo > 0 ? lerp(d.percent, d.percentTo, level, band.first, band.last) : d.percent;
+    const double share = percent / 100.0;
     int coinsTarget = 0, dishesTarget = 0, thumbsTarget = 0;
     switch (d.goal) {
         case Goal::Coins:

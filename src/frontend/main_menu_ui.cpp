@@ -36,6 +36,7 @@ void MainMenuUI::start() {
     if (levelSelectionScreen)
         if (auto* map = levelSelectionScreen->getComponent<LevelManager>()) {
             map->setUpMap();
+            map->updateKeys();  // the top bar's key count, before the map first opens too
             // The upgrade items start hidden; read their state now so the target screen's
             // questions about them see every item.
             if (map->upgradeItemManager) map->upgradeItemManager->upgradeAllITemStatus();

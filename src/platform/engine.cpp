@@ -402,10 +402,14 @@ void Engine::step(double dt) {
     routines.tick(clock.now(), clock.unscaledNow(), clock.frame());
     world.flushDestroyed();
     world.pumpAsyncLoads();
+    const uint64_t loadsBefore = world.loads();
     world.applyPendingLoad();
     world.inFrame_ = false;
-    bool draw = options_.drawEveryFrame || drawRequested_;
-    drawRequested_ = false;
+    // A scene loaded just now has woken but not started: drawn now it would show its labels
+    // before they localize and its screens before they hide. The last frame stays up instead.
+    const bool justLoaded = world.loads() != loadsBefore;
+    bool draw = !justLoaded && (options_.drawEveryFrame || drawRequested_);
+    if (!justLoaded) drawRequested_ = false;
     if (draw && renderer && renderer->drawsAnything()) {
         renderer->beginFrame(clearColor);
         world.draw(*renderer);

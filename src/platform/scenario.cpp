@@ -182,8 +182,11 @@ bool ScenarioRunner::runLine(const std::string& line) {
         return true;
     }
     if (cmd == "screenshot" && w.size() == 2) {
+        const uint64_t loads = engine_.world.loads();
         engine_.requestDraw();
         engine_.step(1.0 / 60);  // draw the current state
+        // A scene loaded in that frame is first drawn in the next, once it has started.
+        if (engine_.world.loads() != loads) engine_.step(1.0 / 60);
         return (engine_.renderer && engine_.renderer->saveScreenshot(w[1])) || fail("could not save " + w[1]);
     }
     if (cmd == "set" && w.size() == 4 && w[1] == "pref") {

@@ -39,9 +39,6 @@ constexpr double kStaleSeconds = 6;  // a plate no order wants this long, while 
 // Side rules of a job, as its target card shows them.
 constexpr int kNoBurning = 1;
 constexpr int kNoThrowing = 2;
-constexpr int kNoAngry = 3;
-constexpr int kThumbsGoal = 2;  // the job counts customers served before half their patience
-constexpr float kThumbsBelow = 0.5f;
 
 using Names = std::vector<std::string>;
 
@@ -386,8 +383,10 @@ bool KitchenBot::act() {
     }
     for (auto& b : look.bubbles)
         for (auto& p : look.plates) b.plated = b.plated || has(*p.family, b.product);
-    // Plates to orders: finished dishes first, then each order, least patient first, takes
-    // the furthest plate on its way to it (the first such, in the dispatcher's order).
+    // Plates to orders, least patient first: each takes a plate that finishes its dish, else
+    // the furthest plate on its way to it (the first such, in the dispatcher's order). So a
+    // dish half built for an impatient customer is not handed to a later one whose smaller
+    // order it happens to complete.
     auto headOf = [](const Look::Bubble& b) { return (*b.names)[0]; };
     auto fits = [&](const Look::PlateState& p, const Look::Bubble& b, bool whole) {
         if (p.bubble >= 0 || !has(*p.family, b.product)) return false;
@@ -399,43 +398,25 @@ bool KitchenBot::act() {
         }
         return !whole || extra == b.needs.size();
     };
-    // A plate keeps the order it is being built for while that order waits: a dish finished
-    // for a more patient customer must not take the plate of a less patient one. In a job
-    // that counts happy customers, one already past half patience gives nothing, so unless
-    // an angry customer fails the job the dish goes to whoever can still be pleased.
-    const bool happyOnly = gm->currentTask == kThumbsGoal && look.sideRule != kNoAngry;
-    for (auto& p : look.plates) {
-        auto it = buildingFor_.find(p.plate);
-        if (it == buildingFor_.end() || p.have.empty()) continue;
-        for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
-            auto& b = look.bubbles[bi];
-            if (b.plate >= 0 || (happyOnly && b.patience < kThumbsBelow) || b.customer != it->second.first.get() ||
-                b.product != it->second.second || !fits(p, b, false))
-                continue;
-            b.plate = static_cast<int>(&p - look.plates.data());
-            p.bubble = static_cast<int>(bi);
-            break;
+    for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
+        auto& b = look.bubbles[bi];
+        if (!b.plated) continue;
+        int best = -1;
+        bool bestWhole = false;
+        for (size_t pi = 0; pi < look.plates.size(); ++pi) {
+            const auto& p = look.plates[pi];
+            if (!fits(p, b, false)) continue;
+            const bool whole = fits(p, b, true);
+            if (best < 0 || whole > bestWhole ||
+                (whole == bestWhole && p.have.size() > look.plates[static_cast<size_t>(best)].have.size())) {
+                best = static_cast<int>(pi);
+                bestWhole = whole;
+            }
         }
+        if (best < 0) continue;
+        b.plate = best;
+        look.plates[static_cast<size_t>(best)].bubble = static_cast<int>(bi);
     }
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t bi = 0; bi < look.bubbles.size(); ++bi) {
-            auto& b = look.bubbles[bi];
-            if (!b.plated || b.plate >= 0) continue;
-            int best = -1;
-            for (size_t pi = 0; pi < look.plates.size(); ++pi)
-                if (fits(look.plates[pi], b, pass == 0) &&
-                    (best < 0 || look.plates[pi].have.size() > look.plates[static_cast<size_t>(best)].have.size()))
-                    best = static_cast<int>(pi);
-            if (best < 0) continue;
-            b.plate = best;
-            look.plates[static_cast<size_t>(best)].bubble = static_cast<int>(bi);
-        }
-    buildingFor_.clear();
-    for (auto& p : look.plates)
-        if (p.bubble >= 0 && !p.have.empty()) {
-            auto& b = look.bubbles[static_cast<size_t>(p.bubble)];
-            buildingFor_[p.plate] = {eng::Ref<Customer>(b.customer), b.product};
-        }
 
     // Burnt food goes to the bin first.
     for (auto& ref : k.stoves) {
@@ -535,9 +516,10 @@ bool KitchenBot::cupcake(Look& look) {
 // Puts the next ingredient on the plates that wait for it: a cooked item off its stove, an
 // add-on from its tray, a part waiting on a side plate. Every such source hands its item to
 // the first plate of the family that takes it, so a source is tapped only when that plate's
-// order wants that ingredient next.
+// order wants that ingredient next (a cooked part: at all).
 bool KitchenBot::gather(Look& look) {
     auto& k = *kitchen_;
+    std::map<std::string, int> lacking;  // filled below, before the first use
     auto firstTakerWants = [&](const std::string& n) {
         const bool cooked = has(k.cooked, n);
         for (auto& p : look.plates) {
@@ -549,7 +531,13 @@ bool KitchenBot::gather(Look& look) {
             if (!inFamily || has(p.have, n)) continue;
             // Add-ons go only onto a plate with its dish on it; cooked parts onto any.
             if (!cooked && !p.plate->isMainItemPlaced) continue;
-            return look.nextNeed(p) == n;
+            if (look.nextNeed(p) == n) return true;
+            if (!cooked) return false;
+            // A dish is the same whichever of its cooked parts comes first, so a cooked part
+            // goes to a plate whose order needs it, or to a free plate when an order lacks it:
+            // better a dish started than the food burning while its plate waits for another.
+            if (p.bubble >= 0) return has(look.bubbles[static_cast<size_t>(p.bubble)].needs, n);
+            return p.have.empty() && lacking[n] > 0;
         }
         return false;
     };
@@ -577,7 +565,7 @@ bool KitchenBot::gather(Look& look) {
     // An order without a plate is cooked for ahead only when a plate is about to be free: one
     // flying to a customer, or a dish of its family that has all its cooked parts (it waits
     // for add-ons or to be served).
-    std::map<std::string, int> lacking, coming, waitingAside;
+    std::map<std::string, int> coming, waitingAside;
     std::set<size_t> freeing;
     for (auto& b : look.bubbles) {
         if (!b.plated) continue;
@@ -641,9 +629,8 @@ bool KitchenBot::gather(Look& look) {
         auto* item = s->itemOnStove->getComponent<CookingItem>();
         if (!item || !item->isCooked || item->isBurnt) continue;
         const std::string& n = item->nameOfItem;
-        const bool rescue = burnShown(*s) >= kRescueFrom;
-        const bool go = k.viaSide.count(n) ? sideFree(n) && (lacking[n] > waitingAside[n] || rescue)
-                                           : firstTakerWants(n) || (rescue && firstTakerKeeps(n));
+        const bool go = k.viaSide.count(n) ? sideFree(n) && lacking[n] > waitingAside[n]
+                                           : firstTakerWants(n) || (burnShown(*s) >= kRescueFrom && firstTakerKeeps(n));
         if (!go || sinceTap(s->gameObject()) <= kItemTapGap) continue;
         tap(s->gameObject(), s->gameObject().name);
         return true;

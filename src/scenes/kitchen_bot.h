@@ -22,7 +22,6 @@ namespace eng {
 class Engine;
 }  // namespace eng
 class GameManager;
-class Customer;
 class CookingItem;
 class AddOn;
 class Stove;
@@ -76,8 +75,6 @@ private:
     int hintTaps_ = 0;  // a plate tapped once to be thrown away
     std::map<const void*, double> lastTap_;
     std::map<const void*, double> unwantedSince_;  // plates with food no open order takes
-    // The order each plate with food on it is being built for, kept from look to look.
-    std::map<const void*, std::pair<eng::Ref<Customer>, std::string>> buildingFor_;
     mutable eng::Ref<GameManager> gameManager_;
     std::vector<std::string> tapped_;
     struct KitchenDeleter {

@@ -52,7 +52,6 @@ using scene_parts::sprite;
 
 // Where a stove's smoke sits, relative to it.
 constexpr Vec2 kSmokeOffset{0, -34};
-constexpr Vec2 kCutterBadgeOffset{28, 24};
 constexpr float kGaugeRestScale = 0.7f;
 
 template <class T>
@@ -120,7 +119,7 @@ template <class StoveKind>
 void placeStove(Builder& b, const Station& s, GameObject& parent) {
     const Vec2 at = s.at;
     const int index = s.step;
-    auto& obj = sprite(parent, s.name, s.look, at, true);
+    auto& obj = sprite(parent, s.name + std::to_string(index + 1), s.look, at, true);
     auto& stove = obj.addComponent<StoveKind>();
     stove.stoveManager = Ref<StoveManager>(b.stoves);
     stove.unlockedNumber = index;
@@ -301,16 +300,19 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
 
     auto& a = obj.addComponent<Kind>();
     if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
-        // The cut steps on a picture at the tray's corner; it rests on the last frame.
-        if (!s.frames.empty()) sprite(obj, "Cutting", s.frames.back(), s.at + kCutterBadgeOffset);
-        a.cutAnimation1 = a.cutAnimation2 = a.cutAnimation3 = s.frames;
-        if (!s.itemLook.empty()) {
-            a.onionCutInPlate = {s.itemLook, s.itemLook + "_1", s.itemLook + "_2"};
-            a.onionInPlate = s.itemLook;
-        }
-        if (!s.opens.empty()) {
-            auto it = b.groups.find(s.opens);
-            if (it == b.groups.end()) throw std::runtime_error("kitchen row " + s.name + ": no group " + s.opens + " above it");
+        const auto& cut = rowOf<machines::CutterRow>(s);
+        a.cutAnimation1 = cut.cutFrames[0];
+        a.cutAnimation2 = cut.cutFrames[1];
+        a.cutAnimation3 = cut.cutFrames[2];
+        a.onionCutInPlate = cut.portionLooks;
+        if (!cut.portionLooks.empty()) a.onionInPlate = cut.portionLooks.front();
+        // Its second child, after the unlock effect.
+        if (a.cutter().framesOnSecondChild && !cut.cutFrames[0].empty())
+            sprite(obj, "Cutting", cut.cutFrames[0].back(), s.at + cut.framesOffset);
+        if (!cut.sidePlates.empty()) {
+            auto it = b.groups.find(cut.sidePlates);
+            if (it == b.groups.end())
+                throw std::runtime_error("kitchen row " + s.name + ": no group " + cut.sidePlates + " above it");
             a.onionPlatesForUnlock.emplace_back(it->second);
         }
     }
@@ -342,24 +344,6 @@ void placeAddOn(Builder& b, const Station& s, GameObject& parent) {
         a.sweetRawImage = raw;
         a.sweetPlateImage = byDish[0][0];
         b.sweets->sweets.push_back(Ref<Sweets>(&a));
-    }
-    // A cutter with a machine row takes its frames by upgrade step from it; without one, the
-    // row's own frames, item look and opened group above serve.
-    if constexpr (std::is_base_of_v<CuttingAddOn, Kind>) {
-        if (const auto* cut = std::get_if<machines::CutterRow>(&s.machine)) {
-            a.cutAnimation1 = cut->cutFrames[0];
-            a.cutAnimation2 = cut->cutFrames[1];
-            a.cutAnimation3 = cut->cutFrames[2];
-            a.onionCutInPlate = cut->portionLooks;
-            if (!cut->portionLooks.empty()) a.onionInPlate = cut->portionLooks.front();
-            if (!cut->framesLook.empty()) sprite(obj, "Frames", cut->framesLook, s.at);  // its second child
-            if (!cut->sidePlates.empty()) {
-                auto it = b.groups.find(cut->sidePlates);
-                if (it == b.groups.end())
-                    throw std::runtime_error("kitchen row " + s.name + ": no group " + cut->sidePlates + " above it");
-                a.onionPlatesForUnlock.emplace_back(it->second);
-            }
-        }
     }
     if constexpr (std::is_base_of_v<MixingAddOn, Kind>) {
         // The mandi sauce copies at once and may do without a mixer.

@@ -31,10 +31,10 @@ struct Badge {
 
 // A row of holder slots of one kind, in priority order; the first `openSlots` are open.
 struct HolderRow {
-    std::string stem;  // slot objects are stem + 1, 2, 3 ...
-    std::vector<eng::Vec2> at;
-    std::string mat;   // the slot's picture
-    std::string lock;  // shown on a locked slot
+    std::string stem{};  // slot objects are stem + 1, 2, 3 ...
+    std::vector<eng::Vec2> at{};
+    std::string mat{};   // the slot's picture
+    std::string lock{};  // shown on a locked slot
     int openSlots = 1;
     eng::Vec2 waypoint{0, -40};  // the waypoint, relative to each slot
     float scaleOfItem = 1;
@@ -43,62 +43,64 @@ struct HolderRow {
 
 // A batch maker and the template of what it makes.
 struct MakerRow {
-    std::string name;  // object name (also its unlock key)
-    eng::Vec2 at;
-    Sprites looks;                     // by upgrade level
-    std::array<Sprites, 3> levelFrames;  // frames (pie: doors) by upgrade level
-    Sprites frames;                    // frames in use from the start
-    Sprites itemLooks;                 // the item's look by upgrade level
+    std::string name{};  // object name (also its unlock key)
+    eng::Vec2 at{};
+    Sprites looks{};                     // by upgrade level
+    std::array<Sprites, 3> levelFrames{};  // frames (pie: doors) by upgrade level
+    Sprites frames{};                    // frames in use from the start
+    Sprites itemLooks{};                 // the item's look by upgrade level
     eng::Vec2 itemOffset{0, 0};        // where a new item appears, relative to the maker
-    std::string inOvenLook;            // the nan oven's bread picture
-    std::string glowLook;              // the pie oven's glow
+    std::string inOvenLook{};            // the nan oven's bread picture
+    std::string glowLook{};              // the pie oven's glow
     bool byDefaultUnlock = true;
-    Badge badge;
+    Badge badge{};
 };
 
 // A pouring machine and the template of its drink.
 struct PourRow {
-    std::string name;
-    eng::Vec2 at;
-    Sprites looks;                       // idle look by level
-    std::array<Sprites, 3> levelFrames;  // work frames by level
-    Sprites drinkLooks;                  // the drink's look by level
+    std::string name{};
+    eng::Vec2 at{};
+    Sprites looks{};                       // idle look by level
+    std::array<Sprites, 3> levelFrames{};  // work frames by level
+    Sprites drinkLooks{};                  // the drink's look by level
     eng::Vec2 drinkOffset{0, 20};
     bool isLocked = false;
-    Badge badge;
+    Badge badge{};
     int drinksPerCycle = 1;  // the lassi churn's batch; the others take theirs from upgrades
 };
 
 // A cutting add-on (onion, fries): its cut frames and portion looks by upgrade level, and the
 // "Group" row of side plates its portions go to, which opens and closes with it.
 struct CutterRow {
-    std::array<Sprites, 3> cutFrames;
-    Sprites portionLooks;
-    std::string sidePlates;
-    std::string framesLook;  // the picture the frames show on, when they show on a child
+    std::array<Sprites, 3> cutFrames{};
+    Sprites portionLooks{};
+    std::string sidePlates{};
+    // A cutter that cuts on a picture of its own (the fries) has it here from the tray's
+    // centre, resting on the last frame.
+    eng::Vec2 framesOffset{28, 24};
 };
 
 // A mixing add-on: per upgrade level the tray while mixing, the sauce that fades in and the
 // mixing tool, which shows at `mixerOffset` while it works.
 struct MixerRow {
-    std::array<Sprites, 3> sets;
+    std::array<Sprites, 3> sets{};
     eng::Vec2 mixerOffset{0, -30};
 };
 
 // The jug and its glasses on the table.
 struct JugRow {
-    eng::Vec2 rest;  // the jug's rest place
-    Sprites jugLooks, streamLooks, glassLooks, fillLooks;
-    std::vector<eng::Vec2> glasses;  // in priority order; the first is open from the start
+    eng::Vec2 rest{};  // the jug's rest place
+    Sprites jugLooks{}, streamLooks{}, glassLooks{}, fillLooks{};
+    std::vector<eng::Vec2> glasses{};  // in priority order; the first is open from the start
     eng::Vec2 jugOffset{-38, -50};   // where the jug stands to pour, relative to a glass
     eng::Vec2 streamOffset{26, 14};  // the stream, relative to the jug
-    Badge badge;
+    Badge badge{};
 };
 
 struct CupCakeRow {
-    std::string name;
-    eng::Vec2 at;
-    std::string look;
+    std::string name{};
+    eng::Vec2 at{};
+    std::string look{};
     eng::Vec2 labelOffset{30, 30};
     bool byDefaultUnlock = false;
 };
@@ -106,20 +108,20 @@ struct CupCakeRow {
 // The soda station: its picture (the Jicer_Soda_Manager sits on it), a head and the juicers,
 // each with the glass that stands in it and its pouring stream. The soda slots are a HolderRow.
 struct SodaRow {
-    std::string name;
-    eng::Vec2 at;
-    Sprites looks;      // the station by soda level
-    Sprites headLooks;  // its head by soda level
+    std::string name{};
+    eng::Vec2 at{};
+    Sprites looks{};      // the station by soda level
+    Sprites headLooks{};  // its head by soda level
     eng::Vec2 headOffset{0, -60};
-    std::vector<eng::Vec2> juicers;  // in opening order; the first is open from the start
-    std::string juicerLook;
-    Sprites glassLooks;              // the glass in the juicer by level
-    Sprites tableLooks;              // a poured glass on the table by level
-    Sprites fillLooks;               // the soda inside by level
-    std::array<Sprites, 3> streams;  // the two stream frames of each level
+    std::vector<eng::Vec2> juicers{};  // in opening order; the first is open from the start
+    std::string juicerLook{};
+    Sprites glassLooks{};              // the glass in the juicer by level
+    Sprites tableLooks{};              // a poured glass on the table by level
+    Sprites fillLooks{};               // the soda inside by level
+    std::array<Sprites, 3> streams{};  // the two stream frames of each level
     eng::Vec2 glassOffset{0, 26};    // relative to a juicer
     eng::Vec2 streamOffset{0, -8};
-    Badge badge;
+    Badge badge{};
 };
 
 // Each returns the new component; `parent` receives the objects.

@@ -13,8 +13,7 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::Station;
+using namespace kitchen_table;
 
 constexpr float kPattyX[3] = {190, 320, 450};
 constexpr float kFishX[3] = {830, 960, 1090};
@@ -25,32 +24,30 @@ constexpr float kTrayY = 662;
 KitchenTable make() {
     KitchenTable t;
     auto& s = t.stations;
-    s = {
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "kitchen_counter"},
-        {.kind = "Picture", .name = "BurgerShelf", .at = {320, kPlateY}, .look = "kitchen_shelf"},
-        {.kind = "Picture", .name = "FishShelf", .at = {960, kPlateY}, .look = "kitchen_shelf"},
-        {.kind = "Picture", .name = "BurgerWorktop", .at = {320, kTrayY}, .look = "kitchen_worktop"},
-        {.kind = "Picture", .name = "FishWorktop", .at = {960, kTrayY}, .look = "kitchen_worktop"},
-        {.kind = "Bin", .name = "Bin", .at = {640, 664}, .look = "kitchen_bin"},
-        {.kind = "Group", .name = "Stoves"},
-        {.kind = "Group", .name = "Plates"},
-        {.kind = "Group", .name = "Trays"},
-        {.kind = "OnTheWay", .name = "OnTheWay"},
-    };
+    s = furniture("kitchen", {"Burger", kPattyX[1], kPattyX[1]}, {"Fish", kFishX[1], kFishX[1]},
+                                 kPlateY, kTrayY);
+    s.insert(s.end(), {
+                          {.kind = "Bin", .name = "Bin", .at = {640, 664}, .look = "kitchen_bin"},
+                          {.kind = "Group", .name = "Stoves"},
+                          {.kind = "Group", .name = "Plates"},
+                          {.kind = "Group", .name = "Trays"},
+                          {.kind = "OnTheWay", .name = "OnTheWay"},
+                      });
     // The first stove and plate of each dish are open; the other two open with upgrades.
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        s.push_back({.kind = "PattyStove", .name = "PattyStove" + n, .at = {kPattyX[i], kStoveY}, .in = "Stoves",
-                     .look = "stove_grill", .step = i});
-        s.push_back({.kind = "FishStove", .name = "FishStove" + n, .at = {kFishX[i], kStoveY}, .in = "Stoves",
-                     .look = "stove_base", .step = i, .underlay = "stove_fryer"});
-    }
-    for (int i = 0; i < 3; ++i) {
-        s.push_back({.kind = "PattyPlate", .name = "PattyPlate", .at = {kPattyX[i], kPlateY}, .in = "Plates",
-                     .look = "plate_burger", .step = i, .ingredient = "V-T"});
-        s.push_back({.kind = "FishPlate", .name = "FishPlate", .at = {kFishX[i], kPlateY}, .in = "Plates",
-                     .look = "plate_fish", .step = i, .ingredient = "V-P", .altLook = "plate_fish_long"});
-    }
+    const auto stoves = byUpgradeStep({
+        {{.kind = "PattyStove", .name = "PattyStove", .in = "Stoves", .look = "stove_grill"}, across(kPattyX, kStoveY)},
+        {{.kind = "FishStove", .name = "FishStove", .in = "Stoves", .look = "stove_base", .underlay = "stove_fryer"},
+         across(kFishX, kStoveY)},
+    });
+    const auto plates = byUpgradeStep({
+        {{.kind = "PattyPlate", .name = "PattyPlate", .in = "Plates", .look = "plate_burger", .ingredient = "V-T"},
+         across(kPattyX, kPlateY)},
+        {{.kind = "FishPlate", .name = "FishPlate", .in = "Plates", .look = "plate_fish", .ingredient = "V-P",
+          .altLook = "plate_fish_long"},
+         across(kFishX, kPlateY)},
+    });
+    s.insert(s.end(), stoves.begin(), stoves.end());
+    s.insert(s.end(), plates.begin(), plates.end());
     const std::vector<Station> trays = {
         {.kind = "Patty", .name = "PattyTray", .at = {150, kTrayY}, .in = "Trays", .look = "tray_patty",
          .ingredient = "patty", .food = "stove_patty", .plated = "plated_burger"},
@@ -81,13 +78,13 @@ KitchenTable make() {
         {.kind = "CakeMaker",
          .name = "CakeMaker",
          .in = "CakeStation",
-         .machine = machines::MakerRow{
-             "CakeMaker", {640, 440}, {"cake_maker", "cake_maker_1", "cake_maker_2"},
-             {{{"cake_cut_1", "cake_cut_2", "cake_cut_3"},
-               {"cake_cut_1", "cake_cut_2", "cake_cut_3", "cake_cut_4", "cake_cut_5", "cake_cut_6"},
-               {"cake_cut_1", "cake_cut_2", "cake_cut_3", "cake_cut_4", "cake_cut_5", "cake_cut_6", "cake_cut_7",
-                "cake_cut_8", "cake_cut_9"}}},
-             {}, {"served_cake", "served_cake_1", "served_cake_2"}, {0, 10}, {}, {}, true, {}}},
+         .machine = machines::MakerRow{.name = "CakeMaker",
+                                       .at = {640, 440},
+                                       .looks = byLevel("cake_maker"),
+                                       .levelFrames = {{numbered("cake_cut_", 3), numbered("cake_cut_", 6),
+                                                        numbered("cake_cut_", 9)}},
+                                       .itemLooks = byLevel("served_cake"),
+                                       .itemOffset = {0, 10}}},
         {.kind = "Group", .name = "JuiceStation"},
         {.kind = "Picture", .name = "JuiceTable", .at = {1240, 562}, .in = "JuiceStation", .look = "juice_table"},
         {.kind = "Juicer",

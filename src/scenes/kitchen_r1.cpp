@@ -14,8 +14,7 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::Station;
+using namespace kitchen_table;
 
 constexpr float kShashlikX[3] = {190, 320, 450};
 constexpr float kRiceX[3] = {830, 960, 1090};
@@ -24,37 +23,32 @@ constexpr float kStoveY = 548;
 constexpr float kTrayY = 662;
 constexpr float kEdgeLeft = 48, kEdgeRight = 1240;
 
-machines::Sprites byLevel(const std::string& stem) { return {stem, stem + "_1", stem + "_2"}; }
-
 KitchenTable make() {
     KitchenTable t;
     auto& s = t.stations;
-    s = {
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "grill_counter"},
-        {.kind = "Picture", .name = "ShashlikShelf", .at = {320, kPlateY}, .look = "grill_shelf"},
-        {.kind = "Picture", .name = "RiceShelf", .at = {960, kPlateY}, .look = "grill_shelf"},
-        {.kind = "Picture", .name = "ShashlikWorktop", .at = {320, kTrayY}, .look = "grill_worktop"},
-        {.kind = "Picture", .name = "RiceWorktop", .at = {960, kTrayY}, .look = "grill_worktop"},
-        {.kind = "Bin", .name = "Bin", .at = {640, 664}, .look = "kitchen_bin"},
-        {.kind = "Group", .name = "Stoves"},
-        {.kind = "Group", .name = "Plates"},
-        {.kind = "Group", .name = "Trays"},
-        {.kind = "OnTheWay", .name = "OnTheWay"},
-    };
+    s = furniture("grill", {"Shashlik", kShashlikX[1], kShashlikX[1]}, {"Rice", kRiceX[1], kRiceX[1]},
+                                 kPlateY, kTrayY);
+    s.push_back({.kind = "Bin", .name = "Bin", .at = {640, 664}, .look = "kitchen_bin"});
+    // The layers in drawing order: stoves, plates, trays, then what waits for a plate.
+    for (const char* layer : {"Stoves", "Plates", "Trays"}) s.push_back({.kind = "Group", .name = layer});
+    s.push_back({.kind = "OnTheWay", .name = "OnTheWay"});
     // The first stove and plate of each dish are open; the other two open with upgrades.
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        s.push_back({.kind = "ShashlikStove", .name = "ShashlikStove" + n, .at = {kShashlikX[i], kStoveY},
-                     .in = "Stoves", .look = "stove_skewer_grill", .step = i});
-        s.push_back({.kind = "Chinies_Rice_Stove", .name = "RiceStove" + n, .at = {kRiceX[i], kStoveY},
-                     .in = "Stoves", .look = "stove_wok", .step = i});
-    }
-    for (int i = 0; i < 3; ++i) {
-        s.push_back({.kind = "ShashlikPlate", .name = "ShashlikPlate", .at = {kShashlikX[i], kPlateY},
-                     .in = "Plates", .look = "plate_shashlik", .step = i, .ingredient = "shashlik_plate"});
-        s.push_back({.kind = "ChiniesRicePlate", .name = "RicePlate", .at = {kRiceX[i], kPlateY}, .in = "Plates",
-                     .look = "plate_rice", .step = i, .ingredient = "rice_plate"});
-    }
+    const auto stoves = byUpgradeStep({
+        {{.kind = "ShashlikStove", .name = "ShashlikStove", .in = "Stoves", .look = "stove_skewer_grill"},
+         across(kShashlikX, kStoveY)},
+        {{.kind = "Chinies_Rice_Stove", .name = "RiceStove", .in = "Stoves", .look = "stove_wok"},
+         across(kRiceX, kStoveY)},
+    });
+    const auto plates = byUpgradeStep({
+        {{.kind = "ShashlikPlate", .name = "ShashlikPlate", .in = "Plates", .look = "plate_shashlik",
+          .ingredient = "shashlik_plate"},
+         across(kShashlikX, kPlateY)},
+        {{.kind = "ChiniesRicePlate", .name = "RicePlate", .in = "Plates", .look = "plate_rice",
+          .ingredient = "rice_plate"},
+         across(kRiceX, kPlateY)},
+    });
+    s.insert(s.end(), stoves.begin(), stoves.end());
+    s.insert(s.end(), plates.begin(), plates.end());
     const std::vector<Station> rest = {
         {.kind = "Shashlik", .name = "ShashlikTray", .at = {160, kTrayY}, .in = "Trays", .look = "tray_shashlik",
          .ingredient = "shashlik", .food = "stove_shashlik", .plated = "plated_shashlik"},
@@ -81,19 +75,16 @@ KitchenTable make() {
         {.kind = "PieMaker",
          .name = "PieMaker",
          .in = "PieStation",
-         .machine = machines::MakerRow{"PieMaker",
-                                       {640, 440},
-                                       byLevel("pie_oven"),
-                                       {{{"pie_oven_open", "pie_oven_shut"},
-                                         {"pie_oven_open_1", "pie_oven_shut_1"},
-                                         {"pie_oven_open_2", "pie_oven_shut_2"}}},
-                                       {"pie_oven_open", "pie_oven_shut"},
-                                       byLevel("served_pie"),
-                                       {0, 10},
-                                       {},
-                                       "pie_oven_glow",
-                                       true,
-                                       {}}},
+         .machine = machines::MakerRow{.name = "PieMaker",
+                                       .at = {640, 440},
+                                       .looks = byLevel("pie_oven"),
+                                       .levelFrames = {{{"pie_oven_open", "pie_oven_shut"},
+                                                        {"pie_oven_open_1", "pie_oven_shut_1"},
+                                                        {"pie_oven_open_2", "pie_oven_shut_2"}}},
+                                       .frames = {"pie_oven_open", "pie_oven_shut"},
+                                       .itemLooks = byLevel("served_pie"),
+                                       .itemOffset = {0, 10},
+                                       .glowLook = "pie_oven_glow"}},
         {.kind = "Group", .name = "SodaStation"},
         {.kind = "GlassHolder_Soda",
          .name = "SodaSlots",
@@ -136,20 +127,11 @@ KitchenTable make() {
     t.unlockItems = {"OnionSalad", "RiceSauce", "BbqSauce", "RiceSalad", "SodaStation", "PieStation", "CupCakeTray"};
     // The tutorial's object numbers of this restaurant are 12 to 25 (0 to 11 belong to the
     // first kitchen, 24 to its cakes).
-    t.tutorialObjects.assign(26, "");
-    t.tutorialObjects[12] = "ShashlikTray";
-    t.tutorialObjects[13] = "ShashlikStove1";
-    t.tutorialObjects[14] = "ShashlikPlate1";
-    t.tutorialObjects[15] = "RiceTray";
-    t.tutorialObjects[16] = "RiceStove1";
-    t.tutorialObjects[17] = "RicePlate1";
-    t.tutorialObjects[18] = "PieMaker";
-    t.tutorialObjects[19] = "SodaSlot1";
-    t.tutorialObjects[20] = "OnionSalad";
-    t.tutorialObjects[21] = "RiceSalad";
-    t.tutorialObjects[22] = "BbqSauce";
-    t.tutorialObjects[23] = "RiceSauce";
-    t.tutorialObjects[25] = "PieHolder1";
+    t.tutorialObjects.assign(12, "");
+    t.tutorialObjects.insert(t.tutorialObjects.end(),
+                             {"ShashlikTray", "ShashlikStove1", "ShashlikPlate1", "RiceTray", "RiceStove1", "RicePlate1",
+                              "PieMaker", "SodaSlot1", "OnionSalad", "RiceSalad", "BbqSauce", "RiceSauce", "",
+                              "PieHolder1"});
     return t;
 }
 

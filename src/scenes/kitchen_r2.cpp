@@ -15,10 +15,7 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::SpriteFrames;
-using kitchen_table::Sprites;
-using kitchen_table::Station;
+using namespace kitchen_table;
 
 constexpr float kDosaX[3] = {170, 290, 410};
 constexpr float kPooriX[3] = {870, 990, 1110};
@@ -29,17 +26,11 @@ constexpr float kGolGappyX = 580, kLassiX = 700, kEdgeX = 1225;
 
 KitchenTable make() {
     KitchenTable t;
-    t.looks.stoveLock = "corner_stove_lock";
-    t.looks.plateLock = "corner_plate_lock";
-    t.looks.gaugeFrames = {"corner_gauge_cook_frame", "corner_gauge_burn_frame"};
-    t.looks.gaugeFills = {"corner_gauge_cook_fill", "corner_gauge_burn_fill"};
+    t.looks = styledLooks("corner", "corner");
     auto& s = t.stations;
-    s = {
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "corner_counter"},
-        {.kind = "Picture", .name = "DosaShelf", .at = {kDosaX[1], kPlateY}, .look = "corner_shelf"},
-        {.kind = "Picture", .name = "PooriShelf", .at = {kPooriX[1], kPlateY}, .look = "corner_shelf"},
-        {.kind = "Picture", .name = "DosaWorktop", .at = {kDosaX[1], kTrayY}, .look = "corner_worktop"},
-        {.kind = "Picture", .name = "PooriWorktop", .at = {kPooriX[1], kTrayY}, .look = "corner_worktop"},
+    s = furniture("corner", {"Dosa", kDosaX[1], kDosaX[1]}, {"Poori", kPooriX[1], kPooriX[1]}, kPlateY,
+                                 kTrayY);
+    s.insert(s.end(), {
         {.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "corner_middle"},
         {.kind = "Picture", .name = "OnionSide", .at = {kEdgeX, 545}, .look = "corner_side"},
         {.kind = "Bin", .name = "Bin", .at = {640, kTrayY}, .look = "kitchen_bin"},
@@ -48,7 +39,7 @@ KitchenTable make() {
         {.kind = "Group", .name = "Trays"},
         // The onion plates show with their cutter.
         {.kind = "Group", .name = "OnionPlates"},
-    };
+    });
     const Sprites spread{"corner_dosa_spread_1", "corner_dosa_spread_2", "corner_dosa_spread_3",
                          "corner_dosa_spread_4"};
     const SpriteFrames poori{
@@ -57,23 +48,24 @@ KitchenTable make() {
         {"corner_poori_float_1", "corner_poori_float_2", "corner_poori_float_3", "corner_poori_float_4"},
         {"corner_poori_burn_1", "corner_poori_burn_2", "corner_poori_burn_3", "corner_poori_burn_4"}};
     // The first stove and plate of each kind are open; the other two open with upgrades.
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        s.push_back({.kind = "DosaStove", .name = "DosaStove" + n, .at = {kDosaX[i], kDosaStoveY}, .in = "Stoves",
-                     .look = "corner_tawa", .step = i, .frames = spread});
-        s.push_back({.kind = "PooriStove", .name = "PooriStove" + n, .at = {kPooriX[i], kPooriStoveY},
-                     .in = "Stoves", .look = "corner_kadai", .step = i,
-                     .spriteFrames = poori});
-        s.push_back({.kind = "BhajiStove", .name = "BhajiStove" + n, .at = {kPooriX[i], kBhajiStoveY},
-                     .in = "Stoves", .look = "corner_bhaji_pot", .step = i});
-        s.push_back({.kind = "DosaPlate", .name = "DosaPlate", .at = {kDosaX[i], kPlateY}, .in = "Plates",
-                     .look = "corner_dosa_plate", .step = i, .ingredient = "dosa_plate"});
-        s.push_back({.kind = "PooriPlate", .name = "PooriPlate", .at = {kPooriX[i], kPlateY}, .in = "Plates",
-                     .look = "corner_poori_plate", .step = i, .ingredient = "poori_plate"});
-        s.push_back({.kind = "OnionPlate", .name = "OnionPlate", .at = {kEdgeX, kOnionY[i]}, .in = "OnionPlates",
-                     .look = "corner_onion_plate_open", .step = i, .altLook = "corner_onion_plate_open",
-                     .lock = "corner_small_lock"});
-    }
+    const auto bought = byUpgradeStep({
+        {{.kind = "DosaStove", .name = "DosaStove", .in = "Stoves", .look = "corner_tawa", .frames = spread},
+         across(kDosaX, kDosaStoveY)},
+        {{.kind = "PooriStove", .name = "PooriStove", .in = "Stoves", .look = "corner_kadai", .spriteFrames = poori},
+         across(kPooriX, kPooriStoveY)},
+        {{.kind = "BhajiStove", .name = "BhajiStove", .in = "Stoves", .look = "corner_bhaji_pot"},
+         across(kPooriX, kBhajiStoveY)},
+        {{.kind = "DosaPlate", .name = "DosaPlate", .in = "Plates", .look = "corner_dosa_plate",
+          .ingredient = "dosa_plate"},
+         across(kDosaX, kPlateY)},
+        {{.kind = "PooriPlate", .name = "PooriPlate", .in = "Plates", .look = "corner_poori_plate",
+          .ingredient = "poori_plate"},
+         across(kPooriX, kPlateY)},
+        {{.kind = "OnionPlate", .name = "OnionPlate", .in = "OnionPlates", .look = "corner_onion_plate_open",
+          .altLook = "corner_onion_plate_open", .lock = "corner_small_lock"},
+         down(kEdgeX, kOnionY)},
+    });
+    s.insert(s.end(), bought.begin(), bought.end());
     const machines::Badge badge{"machine_gauge_frame", "machine_gauge_fill", {44, -36}};
     auto slots = [](float x) { return std::vector<eng::Vec2>{{x, kSlotY[0]}, {x, kSlotY[1]}, {x, kSlotY[2]}}; };
     const std::vector<Station> rest = {
@@ -102,7 +94,7 @@ KitchenTable make() {
                                            "corner_onion_cut_1_4", "corner_onion_cut_1_5"},
                                           {"corner_onion_cut_2_1", "corner_onion_cut_2_2", "corner_onion_cut_2_3",
                                            "corner_onion_cut_2_4", "corner_onion_cut_2_5"}}},
-                                        {"corner_onion_portion", "corner_onion_portion_1", "corner_onion_portion_2"},
+                                        byLevel("corner_onion_portion"),
                                         "OnionPlates"}},
         // Gol gappy and lassi: each station opens as one on the level that first orders it.
         {.kind = "Group", .name = "GolGappyStation"},
@@ -114,17 +106,11 @@ KitchenTable make() {
         {.kind = "GolGappyMaker",
          .name = "GolGappyMaker",
          .in = "GolGappyStation",
-         .machine = machines::MakerRow{"GolGappyMaker",
-                                       {kGolGappyX, 428},
-                                       {"corner_golgappy_maker", "corner_golgappy_maker_1", "corner_golgappy_maker_2"},
-                                       {},
-                                       {},
-                                       {"corner_golgappy", "corner_golgappy_1", "corner_golgappy_2"},
-                                       {0, 0},
-                                       {},
-                                       {},
-                                       true,
-                                       badge}},
+         .machine = machines::MakerRow{.name = "GolGappyMaker",
+                                       .at = {kGolGappyX, 428},
+                                       .looks = byLevel("corner_golgappy_maker"),
+                                       .itemLooks = byLevel("corner_golgappy"),
+                                       .badge = badge}},
         {.kind = "Group", .name = "LassiStation"},
         {.kind = "GlassHolder_Lassi",
          .name = "LassiHolders",
@@ -135,15 +121,13 @@ KitchenTable make() {
         {.kind = "Chatti_Lassi",
          .name = "LassiChurn",
          .in = "LassiStation",
-         .machine = machines::PourRow{"LassiChurn",
-                                      {kLassiX, 428},
-                                      {"corner_lassi_churn", "corner_lassi_churn_1", "corner_lassi_churn_2"},
-                                      {{{"corner_churn_1", "corner_churn_2", "corner_churn_3", "corner_churn_4"}}},
-                                      {"corner_lassi", "corner_lassi_1", "corner_lassi_2"},
-                                      {0, 20},
-                                      false,
-                                      badge,
-                                      3}},
+         .machine = machines::PourRow{.name = "LassiChurn",
+                                      .at = {kLassiX, 428},
+                                      .looks = byLevel("corner_lassi_churn"),
+                                      .levelFrames = {{numbered("corner_churn_", 4)}},
+                                      .drinkLooks = byLevel("corner_lassi"),
+                                      .badge = badge,
+                                      .drinksPerCycle = 3}},
     };
     s.insert(s.end(), rest.begin(), rest.end());
 

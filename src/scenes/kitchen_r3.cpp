@@ -15,9 +15,7 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::SpriteFrames;
-using kitchen_table::Station;
+using namespace kitchen_table;
 
 constexpr float kJalaibiX[3] = {170, 290, 410};
 constexpr float kPrathaX[3] = {870, 990, 1110};
@@ -27,44 +25,37 @@ constexpr float kTandoorX = 580, kSugarCaneX = 700, kEdgeX = 1225;
 
 KitchenTable make() {
     KitchenTable t;
-    t.looks.stoveLock = "india_stove_lock";
-    t.looks.plateLock = "india_plate_lock";
-    t.looks.gaugeFrames = {"india_gauge_cook_frame", "india_gauge_burn_frame"};
-    t.looks.gaugeFills = {"india_gauge_cook_fill", "india_gauge_burn_fill"};
+    t.looks = styledLooks("india", "india");
     auto& s = t.stations;
-    s = {
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "india_counter"},
-        {.kind = "Picture", .name = "JalaibiShelf", .at = {kJalaibiX[1], kPlateY}, .look = "india_shelf"},
-        {.kind = "Picture", .name = "PrathaShelf", .at = {kPrathaX[1], kPlateY}, .look = "india_shelf"},
-        {.kind = "Picture", .name = "JalaibiWorktop", .at = {kJalaibiX[1], kTrayY}, .look = "india_worktop"},
-        {.kind = "Picture", .name = "PrathaWorktop", .at = {kPrathaX[1], kTrayY}, .look = "india_worktop"},
-        {.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "india_middle"},
-        {.kind = "Bin", .name = "Bin", .at = {640, kTrayY}, .look = "kitchen_bin"},
-        {.kind = "Group", .name = "Stoves"},
-        {.kind = "Group", .name = "Plates"},
-        {.kind = "Group", .name = "Trays"},
-    };
+    s = furniture("india", {"Jalaibi", kJalaibiX[1], kJalaibiX[1]},
+                                 {"Pratha", kPrathaX[1], kPrathaX[1]}, kPlateY, kTrayY);
+    s.push_back({.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "india_middle"});
+    s.push_back({.kind = "Bin", .name = "Bin", .at = {640, kTrayY}, .look = "kitchen_bin"});
+    for (const char* layer : {"Stoves", "Plates", "Trays"}) s.push_back({.kind = "Group", .name = layer});
     const SpriteFrames jalaibi{
         {"india_jalaibi_fry_1", "india_jalaibi_fry_2", "india_jalaibi_fry_3", "india_jalaibi_fry_4"},
         {"india_jalaibi_done_1", "india_jalaibi_done_2", "india_jalaibi_done_3", "india_jalaibi_done_4"},
         {"india_jalaibi_float_1", "india_jalaibi_float_2", "india_jalaibi_float_3", "india_jalaibi_float_4"},
         {"india_jalaibi_burn_1", "india_jalaibi_burn_2", "india_jalaibi_burn_3", "india_jalaibi_burn_4"}};
     // The first stove, bowl and plate of each kind are open; the other two open with upgrades.
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        s.push_back({.kind = "JalaibiStove", .name = "JalaibiStove" + n, .at = {kJalaibiX[i], kLowerY},
-                     .in = "Stoves", .look = "india_jalaibi_kadai", .step = i, .spriteFrames = jalaibi});
-        s.push_back({.kind = "PrathaStove", .name = "PrathaStove" + n, .at = {kPrathaX[i], kUpperY}, .in = "Stoves",
-                     .look = "india_tawa", .step = i});
-        s.push_back({.kind = "KababStove", .name = "KababStove" + n, .at = {kPrathaX[i], kLowerY}, .in = "Stoves",
-                     .look = "india_kabab_grill", .step = i});
-        s.push_back({.kind = "SheeraPlate", .name = "SheeraBowl", .at = {kJalaibiX[i], kUpperY}, .in = "Plates",
-                     .look = "india_sheera_bowl", .step = i, .lock = "india_small_lock"});
-        s.push_back({.kind = "JalaibiPlate", .name = "JalaibiPlate", .at = {kJalaibiX[i], kPlateY}, .in = "Plates",
-                     .look = "india_jalaibi_plate", .step = i, .ingredient = "jalaibi_plate"});
-        s.push_back({.kind = "PrathaPlate", .name = "PrathaPlate", .at = {kPrathaX[i], kPlateY}, .in = "Plates",
-                     .look = "india_pratha_plate", .step = i, .ingredient = "pratha_plate"});
-    }
+    const auto bought = byUpgradeStep({
+        {{.kind = "JalaibiStove", .name = "JalaibiStove", .in = "Stoves", .look = "india_jalaibi_kadai",
+          .spriteFrames = jalaibi},
+         across(kJalaibiX, kLowerY)},
+        {{.kind = "PrathaStove", .name = "PrathaStove", .in = "Stoves", .look = "india_tawa"}, across(kPrathaX, kUpperY)},
+        {{.kind = "KababStove", .name = "KababStove", .in = "Stoves", .look = "india_kabab_grill"},
+         across(kPrathaX, kLowerY)},
+        {{.kind = "SheeraPlate", .name = "SheeraBowl", .in = "Plates", .look = "india_sheera_bowl",
+          .lock = "india_small_lock"},
+         across(kJalaibiX, kUpperY)},
+        {{.kind = "JalaibiPlate", .name = "JalaibiPlate", .in = "Plates", .look = "india_jalaibi_plate",
+          .ingredient = "jalaibi_plate"},
+         across(kJalaibiX, kPlateY)},
+        {{.kind = "PrathaPlate", .name = "PrathaPlate", .in = "Plates", .look = "india_pratha_plate",
+          .ingredient = "pratha_plate"},
+         across(kPrathaX, kPlateY)},
+    });
+    s.insert(s.end(), bought.begin(), bought.end());
     const machines::Badge badge{"machine_gauge_frame", "machine_gauge_fill", {44, -36}};
     auto slots = [](float x) { return std::vector<eng::Vec2>{{x, kSlotY[0]}, {x, kSlotY[1]}, {x, kSlotY[2]}}; };
     const std::vector<Station> rest = {
@@ -102,17 +93,13 @@ KitchenTable make() {
         {.kind = "Tandoor",
          .name = "Tandoor",
          .in = "TandoorStation",
-         .machine = machines::MakerRow{"Tandoor",
-                                       {kTandoorX, 428},
-                                       {"india_tandoor", "india_tandoor_1", "india_tandoor_2"},
-                                       {},
-                                       {"india_nan_bake_1", "india_nan_bake_2", "india_nan_bake_3", "india_nan_bake_4"},
-                                       {"india_nan", "india_nan_1", "india_nan_2"},
-                                       {0, 0},
-                                       "india_nan_bake_1",
-                                       {},
-                                       true,
-                                       badge}},
+         .machine = machines::MakerRow{.name = "Tandoor",
+                                       .at = {kTandoorX, 428},
+                                       .looks = byLevel("india_tandoor"),
+                                       .frames = numbered("india_nan_bake_", 4),
+                                       .itemLooks = byLevel("india_nan"),
+                                       .inOvenLook = "india_nan_bake_1",
+                                       .badge = badge}},
         {.kind = "Group", .name = "SugarCaneStation"},
         {.kind = "GlassHolder_SugerCane",
          .name = "SugarCaneHolders",
@@ -122,20 +109,14 @@ KitchenTable make() {
         {.kind = "SugerCaneMachine",
          .name = "SugarCanePress",
          .in = "SugarCaneStation",
-         .machine = machines::PourRow{
-             "SugarCanePress",
-             {kSugarCaneX, 428},
-             {"india_sugarcane_press", "india_sugarcane_press_1", "india_sugarcane_press_2"},
-             {{{"india_sugarcane_press_work_1", "india_sugarcane_press_work_2", "india_sugarcane_press_work_3",
-                "india_sugarcane_press_work_4"},
-               {"india_sugarcane_press_work_1_1", "india_sugarcane_press_work_1_2", "india_sugarcane_press_work_1_3",
-                "india_sugarcane_press_work_1_4"},
-               {"india_sugarcane_press_work_2_1", "india_sugarcane_press_work_2_2", "india_sugarcane_press_work_2_3",
-                "india_sugarcane_press_work_2_4"}}},
-             {"india_sugarcane_glass", "india_sugarcane_glass_1", "india_sugarcane_glass_2"},
-             {0, 20},
-             false,
-             badge}},
+         .machine = machines::PourRow{.name = "SugarCanePress",
+                                      .at = {kSugarCaneX, 428},
+                                      .looks = byLevel("india_sugarcane_press"),
+                                      .levelFrames = {{numbered("india_sugarcane_press_work_", 4),
+                                                       numbered("india_sugarcane_press_work_1_", 4),
+                                                       numbered("india_sugarcane_press_work_2_", 4)}},
+                                      .drinkLooks = byLevel("india_sugarcane_glass"),
+                                      .badge = badge}},
     };
     s.insert(s.end(), rest.begin(), rest.end());
 

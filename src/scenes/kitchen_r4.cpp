@@ -16,21 +16,13 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::SpriteFrames;
-using kitchen_table::Station;
-using Sprites = std::vector<std::string>;
+using namespace kitchen_table;
 
 constexpr float kShawarmaX[3] = {170, 290, 410};
 constexpr float kMandiX[3] = {870, 990, 1110};
 constexpr float kFriesX = 55, kCoffeeX = 1225;
 constexpr float kPlateY = 415, kUpperStoveY = 500, kLowerStoveY = 585, kTrayY = 672;
-
-Sprites numbered(const std::string& stem, int count) {
-    Sprites out;
-    for (int i = 1; i <= count; ++i) out.push_back(stem + std::to_string(i));
-    return out;
-}
+constexpr float kFriesPlateY[3] = {410, 472, 534};
 
 // The bread puffs on the griddle, floats while it waits and browns frame by frame.
 SpriteFrames breadFrames() {
@@ -44,42 +36,39 @@ SpriteFrames meatFrames() {
 }
 
 std::vector<Station> stations() {
-    std::vector<Station> rows{
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "dubai_counter"},
-        {.kind = "Picture", .name = "ShawarmaShelf", .at = {300, kPlateY}, .look = "dubai_shelf"},
-        {.kind = "Picture", .name = "MandiShelf", .at = {990, kPlateY}, .look = "dubai_shelf"},
-        {.kind = "Picture", .name = "ShawarmaWorktop", .at = {280, kTrayY}, .look = "dubai_worktop"},
-        {.kind = "Picture", .name = "MandiWorktop", .at = {1000, kTrayY}, .look = "dubai_worktop"},
-        {.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "dubai_middle"},
-        {.kind = "Bin", .name = "Bin", .at = {640, 665}, .look = "kitchen_bin"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        rows.push_back({.kind = "ShawarmaStove", .name = "ShawarmaStove" + n, .at = {kShawarmaX[i], kUpperStoveY},
-                        .look = "dubai_bread_griddle", .step = i,
-                        .spriteFrames = breadFrames()});
-        rows.push_back({.kind = "ShawarmaMachineStove", .name = "ShawarmaMachineStove" + n,
-                        .at = {kShawarmaX[i], kLowerStoveY}, .look = "dubai_spit", .step = i,
-                        .spriteFrames = meatFrames()});
-        rows.push_back({.kind = "RiceCookerStove", .name = "RiceCookerStove" + n, .at = {kMandiX[i], kUpperStoveY},
-                        .look = "dubai_rice_pot", .step = i, .cover = "dubai_rice_lid"});
-        rows.push_back({.kind = "MandiMeatStove", .name = "MandiMeatStove" + n, .at = {kMandiX[i], kLowerStoveY},
-                        .look = "dubai_meat_grill", .step = i});
-    }
-    for (int i = 0; i < 3; ++i) {
-        rows.push_back({.kind = "ShawarmaPlate", .name = "ShawarmaPlate", .at = {kShawarmaX[i], kPlateY},
-                        .look = "dubai_shawarma_plate", .step = i});
-        rows.push_back({.kind = "MandiPlate", .name = "MandiPlate", .at = {kMandiX[i], kPlateY},
-                        .look = "dubai_mandi_plate", .step = i});
-    }
+    auto rows = furniture("dubai", {"Shawarma", 300, 280}, {"Mandi", 990, 1000}, kPlateY, kTrayY);
+    rows.push_back({.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "dubai_middle"});
+    rows.push_back({.kind = "Bin", .name = "Bin", .at = {640, 665}, .look = "kitchen_bin"});
+    const auto stoves = byUpgradeStep({
+        {{.kind = "ShawarmaStove", .name = "ShawarmaStove", .look = "dubai_bread_griddle",
+          .spriteFrames = breadFrames()},
+         across(kShawarmaX, kUpperStoveY)},
+        {{.kind = "ShawarmaMachineStove", .name = "ShawarmaMachineStove", .look = "dubai_spit",
+          .spriteFrames = meatFrames()},
+         across(kShawarmaX, kLowerStoveY)},
+        {{.kind = "RiceCookerStove", .name = "RiceCookerStove", .look = "dubai_rice_pot", .cover = "dubai_rice_lid"},
+         across(kMandiX, kUpperStoveY)},
+        {{.kind = "MandiMeatStove", .name = "MandiMeatStove", .look = "dubai_meat_grill"},
+         across(kMandiX, kLowerStoveY)},
+    });
+    const auto plates = byUpgradeStep({
+        {{.kind = "ShawarmaPlate", .name = "ShawarmaPlate", .look = "dubai_shawarma_plate"},
+         across(kShawarmaX, kPlateY)},
+        {{.kind = "MandiPlate", .name = "MandiPlate", .look = "dubai_mandi_plate"}, across(kMandiX, kPlateY)},
+    });
+    rows.insert(rows.end(), stoves.begin(), stoves.end());
+    rows.insert(rows.end(), plates.begin(), plates.end());
     // The fries plates show once the cutter opens; the second and third open with their
     // upgrade steps.
     rows.push_back({.kind = "Group", .name = "FriesPlates"});
-    for (int i = 0; i < 3; ++i)
-        rows.push_back({.kind = "FriesPlate", .name = "FriesPlate", .at = {kFriesX, 410.f + 62.f * i},
-                        .in = "FriesPlates", .look = "dubai_fries_plate", .step = i,
-                        .lock = "dubai_fries_lock"});
+    const auto fries = byUpgradeStep({
+        {{.kind = "FriesPlate", .name = "FriesPlate", .in = "FriesPlates", .look = "dubai_fries_plate",
+          .lock = "dubai_fries_lock"},
+         down(kFriesX, kFriesPlateY)},
+    });
+    rows.insert(rows.end(), fries.begin(), fries.end());
 
+    const Sprites cut{"dubai_cut_1", "dubai_cut_2", "dubai_cut_1", "dubai_cut_2", "dubai_cut_rest"};
     const std::vector<Station> trays{
         {.kind = "ShawarmaBread", .name = "ShawarmaBreadTray", .at = {kShawarmaX[0], kTrayY},
          .look = "dubai_tray_bread", .ingredient = "shawarma_bread", .tag = "shawarmaBread", .food = "dubai_bread",
@@ -95,9 +84,8 @@ std::vector<Station> stations() {
         {.kind = "AdOn1_4", .name = "ShawarmaSauce", .at = {kShawarmaX[2], kTrayY}, .ingredient = "shawarma_sauce",
          .stem = "dubai_garlic"},
         {.kind = "AdOn3_4", .name = "FriesCutter", .at = {kFriesX, kTrayY}, .ingredient = "shawarma_fries",
-         .tag = "adon3_4", .stem = "dubai_potato", .itemLook = "dubai_fries_portion",
-         .opens = "FriesPlates",
-         .frames = {"dubai_cut_1", "dubai_cut_2", "dubai_cut_1", "dubai_cut_2", "dubai_cut_rest"}},
+         .tag = "adon3_4", .stem = "dubai_potato",
+         .machine = machines::CutterRow{{cut, cut, cut}, byLevel("dubai_fries_portion"), "FriesPlates"}},
         {.kind = "AdOn2_4", .name = "MandiSalad", .at = {kMandiX[2], kTrayY}, .ingredient = "mandi_salad",
          .stem = "dubai_salad"},
         {.kind = "AdOn4_4", .name = "MandiSauce", .at = {kCoffeeX, kTrayY}, .ingredient = "mandi_sauce",
@@ -114,18 +102,14 @@ std::vector<Station> stations() {
                                                    "dubai_hummus_mat", "dubai_slot_lock", 1, {0, -34}, 1.f, 0.15f}});
     rows.push_back({.kind = "HummusMaking", .name = "HummusMaking", .in = "HummusStation",
                     .machine = machines::MakerRow{
-                        "HummusMaking",
-                        {640, 430},
-                        {"dubai_hummus_maker", "dubai_hummus_maker_1", "dubai_hummus_maker_2"},
-                        {{numbered("dubai_hummus_maker_work_", 4), numbered("dubai_hummus_maker_work_1_", 4),
-                          numbered("dubai_hummus_maker_work_2_", 4)}},
-                        numbered("dubai_hummus_maker_work_", 4),
-                        {"dubai_hummus", "dubai_hummus_1", "dubai_hummus_2"},
-                        {0, 10},
-                        {},
-                        {},
-                        true,
-                        {}}});
+                        .name = "HummusMaking",
+                        .at = {640, 430},
+                        .looks = byLevel("dubai_hummus_maker"),
+                        .levelFrames = {{numbered("dubai_hummus_maker_work_", 4), numbered("dubai_hummus_maker_work_1_", 4),
+                                         numbered("dubai_hummus_maker_work_2_", 4)}},
+                        .frames = numbered("dubai_hummus_maker_work_", 4),
+                        .itemLooks = byLevel("dubai_hummus"),
+                        .itemOffset = {0, 10}}});
     rows.push_back({.kind = "UnlockHummasHolder", .name = "HummusBowls", .in = "HummusStation"});
 
     // Coffee: the machine fills the free cups by itself.
@@ -136,16 +120,15 @@ std::vector<Station> stations() {
                                                    "dubai_cup_mat", "dubai_slot_lock", 1, {-40, 0}, 1.f, 0.15f}});
     rows.push_back({.kind = "CoffeeMachine", .name = "CoffeeMachine", .in = "CoffeeStation",
                     .machine = machines::PourRow{
-                        "CoffeeMachine",
-                        {kCoffeeX, 440},
-                        {"dubai_coffee_machine", "dubai_coffee_machine_1", "dubai_coffee_machine_2"},
-                        {{numbered("dubai_coffee_machine_work_", 4), numbered("dubai_coffee_machine_work_1_", 4),
-                          numbered("dubai_coffee_machine_work_2_", 4)}},
-                        {"dubai_coffee_cup", "dubai_coffee_cup_1", "dubai_coffee_cup_2"},
-                        {0, 20},
-                        false,
+                        .name = "CoffeeMachine",
+                        .at = {kCoffeeX, 440},
+                        .looks = byLevel("dubai_coffee_machine"),
+                        .levelFrames = {{numbered("dubai_coffee_machine_work_", 4),
+                                         numbered("dubai_coffee_machine_work_1_", 4),
+                                         numbered("dubai_coffee_machine_work_2_", 4)}},
+                        .drinkLooks = byLevel("dubai_coffee_cup"),
                         // The badge on the machine's inner side, clear of the screen's edge.
-                        {.offset = {-46, -42}}}});
+                        .badge = {.offset = {-46, -42}}}});
     return rows;
 }
 
@@ -156,11 +139,7 @@ const KitchenTable& restaurant4Kitchen() {
         .stations = stations(),
         // Smaller stoves than the first kitchen's: small gauges at their top right corners,
         // clear of the row above, and locks of their size.
-        .looks = {.gaugeFrames = {"gulf_gauge_cook_frame", "gulf_gauge_burn_frame"},
-                  .gaugeFills = {"gulf_gauge_cook_fill", "gulf_gauge_burn_fill"},
-                  .stoveLock = "dubai_stove_lock",
-                  .plateLock = "dubai_plate_lock",
-                  .gaugeOffset = {34, -26}},
+        .looks = styledLooks("gulf", "dubai", {34, -26}),
         // "Unlock Items" 0-5: garlic sauce, mandi salad, fries cutter, mandi sauce, the hummus
         // station, the coffee station.
         .unlockItems = {"ShawarmaSauce", "MandiSalad", "FriesCutter", "MandiSauce", "HummusStation",

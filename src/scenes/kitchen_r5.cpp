@@ -16,49 +16,33 @@
 
 namespace {
 
-using kitchen_table::KitchenTable;
-using kitchen_table::Station;
-using Sprites = std::vector<std::string>;
+using namespace kitchen_table;
 
 constexpr float kSkewerX[3] = {170, 290, 410};
 constexpr float kTemporaX[3] = {870, 990, 1110};
 constexpr float kHerbsX = 55, kJuiceX = 1225;
 constexpr float kPlateY = 415, kUpperStoveY = 500, kLowerStoveY = 585, kTrayY = 672;
 
-Sprites numbered(const std::string& stem, int count) {
-    Sprites out;
-    for (int i = 1; i <= count; ++i) out.push_back(stem + std::to_string(i));
-    return out;
-}
-
 std::vector<Station> stations() {
-    std::vector<Station> rows{
-        {.kind = "Picture", .name = "Counter", .at = {640, 540}, .look = "thai_counter"},
-        {.kind = "Picture", .name = "SkewerShelf", .at = {300, kPlateY}, .look = "thai_shelf"},
-        {.kind = "Picture", .name = "TemporaShelf", .at = {990, kPlateY}, .look = "thai_shelf"},
-        {.kind = "Picture", .name = "SkewerWorktop", .at = {280, kTrayY}, .look = "thai_worktop"},
-        {.kind = "Picture", .name = "TemporaWorktop", .at = {1000, kTrayY}, .look = "thai_worktop"},
-        {.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "thai_middle"},
-        {.kind = "Bin", .name = "Bin", .at = {640, 665}, .look = "kitchen_bin"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        rows.push_back({.kind = "NoodlesStove", .name = "NoodlesStove" + n, .at = {kSkewerX[i], kUpperStoveY},
-                        .look = "thai_wok", .step = i, .cover = "thai_wok_lid"});
-        rows.push_back({.kind = "SkewerMeatStove", .name = "SkewerMeatStove" + n, .at = {kSkewerX[i], kLowerStoveY},
-                        .look = "thai_grill", .step = i});
-        rows.push_back({.kind = "TemporaRiceCookerStove", .name = "TemporaRiceCookerStove" + n,
-                        .at = {kTemporaX[i], kUpperStoveY}, .look = "thai_rice_pot", .step = i,
-                        .cover = "thai_pot_lid"});
-        rows.push_back({.kind = "TemporaMeatStove", .name = "TemporaMeatStove" + n,
-                        .at = {kTemporaX[i], kLowerStoveY}, .look = "thai_fryer", .step = i});
-    }
-    for (int i = 0; i < 3; ++i) {
-        rows.push_back({.kind = "SkewerPlate", .name = "SkewerPlate", .at = {kSkewerX[i], kPlateY},
-                        .look = "thai_noodles_plate", .step = i});
-        rows.push_back({.kind = "TemporaPlate", .name = "TemporaPlate", .at = {kTemporaX[i], kPlateY},
-                        .look = "thai_tempora_plate", .step = i});
-    }
+    auto rows = furniture("thai", {"Skewer", 300, 280}, {"Tempora", 990, 1000}, kPlateY, kTrayY);
+    rows.push_back({.kind = "Picture", .name = "Middle", .at = {640, 545}, .look = "thai_middle"});
+    rows.push_back({.kind = "Bin", .name = "Bin", .at = {640, 665}, .look = "kitchen_bin"});
+    const auto stoves = byUpgradeStep({
+        {{.kind = "NoodlesStove", .name = "NoodlesStove", .look = "thai_wok", .cover = "thai_wok_lid"},
+         across(kSkewerX, kUpperStoveY)},
+        {{.kind = "SkewerMeatStove", .name = "SkewerMeatStove", .look = "thai_grill"}, across(kSkewerX, kLowerStoveY)},
+        {{.kind = "TemporaRiceCookerStove", .name = "TemporaRiceCookerStove", .look = "thai_rice_pot",
+          .cover = "thai_pot_lid"},
+         across(kTemporaX, kUpperStoveY)},
+        {{.kind = "TemporaMeatStove", .name = "TemporaMeatStove", .look = "thai_fryer"},
+         across(kTemporaX, kLowerStoveY)},
+    });
+    const auto plates = byUpgradeStep({
+        {{.kind = "SkewerPlate", .name = "SkewerPlate", .look = "thai_noodles_plate"}, across(kSkewerX, kPlateY)},
+        {{.kind = "TemporaPlate", .name = "TemporaPlate", .look = "thai_tempora_plate"}, across(kTemporaX, kPlateY)},
+    });
+    rows.insert(rows.end(), stoves.begin(), stoves.end());
+    rows.insert(rows.end(), plates.begin(), plates.end());
 
     const std::vector<Station> trays{
         {.kind = "SkewerNoodles", .name = "SkewerNoodlesTray", .at = {kSkewerX[0], kTrayY},
@@ -91,18 +75,15 @@ std::vector<Station> stations() {
                                                    0.15f}});
     rows.push_back({.kind = "SweetStrawberryMaking", .name = "SweetStrawberryMaking", .in = "SweetStrawberryStation",
                     .machine = machines::MakerRow{
-                        "SweetStrawberryMaking",
-                        {640, 430},
-                        {"thai_strawberry_maker", "thai_strawberry_maker_1", "thai_strawberry_maker_2"},
-                        {{numbered("thai_strawberry_maker_work_", 4), numbered("thai_strawberry_maker_work_1_", 4),
-                          numbered("thai_strawberry_maker_work_2_", 4)}},
-                        numbered("thai_strawberry_maker_work_", 4),
-                        {"thai_strawberry", "thai_strawberry_1", "thai_strawberry_2"},
-                        {0, 10},
-                        {},
-                        {},
-                        true,
-                        {}}});
+                        .name = "SweetStrawberryMaking",
+                        .at = {640, 430},
+                        .looks = byLevel("thai_strawberry_maker"),
+                        .levelFrames = {{numbered("thai_strawberry_maker_work_", 4),
+                                         numbered("thai_strawberry_maker_work_1_", 4),
+                                         numbered("thai_strawberry_maker_work_2_", 4)}},
+                        .frames = numbered("thai_strawberry_maker_work_", 4),
+                        .itemLooks = byLevel("thai_strawberry"),
+                        .itemOffset = {0, 10}}});
     rows.push_back({.kind = "UnlockSweetStrawberryHolder", .name = "StrawberryBowls", .in = "SweetStrawberryStation"});
 
     // Thai juice: the machine fills the free glasses by itself.
@@ -113,16 +94,15 @@ std::vector<Station> stations() {
                                                    "thai_glass_mat", "thai_slot_lock", 1, {-40, 0}, 1.f, 0.15f}});
     rows.push_back({.kind = "ThaiJuiceMachine", .name = "ThaiJuiceMachine", .in = "ThaiJuiceStation",
                     .machine = machines::PourRow{
-                        "ThaiJuiceMachine",
-                        {kJuiceX, 440},
-                        {"thai_juice_machine", "thai_juice_machine_1", "thai_juice_machine_2"},
-                        {{numbered("thai_juice_machine_work_", 4), numbered("thai_juice_machine_work_1_", 4),
-                          numbered("thai_juice_machine_work_2_", 4)}},
-                        {"thai_juice_glass", "thai_juice_glass_1", "thai_juice_glass_2"},
-                        {0, 20},
-                        false,
+                        .name = "ThaiJuiceMachine",
+                        .at = {kJuiceX, 440},
+                        .looks = byLevel("thai_juice_machine"),
+                        .levelFrames = {{numbered("thai_juice_machine_work_", 4),
+                                         numbered("thai_juice_machine_work_1_", 4),
+                                         numbered("thai_juice_machine_work_2_", 4)}},
+                        .drinkLooks = byLevel("thai_juice_glass"),
                         // The badge on the machine's inner side, clear of the screen's edge.
-                        {.offset = {-46, -42}}}});
+                        .badge = {.offset = {-46, -42}}}});
     return rows;
 }
 
@@ -133,11 +113,7 @@ const KitchenTable& restaurant5Kitchen() {
         .stations = stations(),
         // Smaller stoves than the first kitchen's: small gauges at their top right corners,
         // clear of the row above, and locks of their size.
-        .looks = {.gaugeFrames = {"gulf_gauge_cook_frame", "gulf_gauge_burn_frame"},
-                  .gaugeFills = {"gulf_gauge_cook_fill", "gulf_gauge_burn_fill"},
-                  .stoveLock = "thai_stove_lock",
-                  .plateLock = "thai_plate_lock",
-                  .gaugeOffset = {34, -26}},
+        .looks = styledLooks("gulf", "thai", {34, -26}),
         // "Unlock Items" 0-5: chili sauce, broccoli, herbs, tempora sauce, the sweet strawberry
         // station, the Thai juice station.
         .unlockItems = {"SkewerSauce", "TemporaBroccoli", "SkewerHerbs", "TemporaSauce",

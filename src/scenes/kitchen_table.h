@@ -13,21 +13,22 @@
 //   "Jicer_Soda_Manager"  the soda station and its juicers (a SodaRow)
 //
 // Families of kinds and the fields each reads (besides kind, name, at, in):
-//   stoves      look, step, underlay (the fish fryer, shown once open), cover (a cooker's lid),
-//               frames (the dosa spread), spriteFrames (poori, jalaibi, shawarma stoves)
+//   stoves      name (a stem: <name>1 is the stove of step 0), look, step, underlay (the fish
+//               fryer, shown once open), cover (a cooker's lid), frames (the dosa spread),
+//               spriteFrames (poori, jalaibi, shawarma stoves)
 //   plates      name (a stem: <name>1 is the plate, <name>Slot1 its slot), look, step, ingredient, altLook (the fish long plate; a side plate's open look)
 //   trays       look (tray picture stem), food (food-on-stove stem), plated (plate stem),
 //               ingredient, tag (what two-part plates tell parts apart by)
-//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient; a cutter also
-//               frames (its cut), itemLook (a portion; _1 _2 by upgrade step), opens
+//   add-ons     stem (tray_<stem> and plated_<stem>_d<dish>_o<own>), ingredient; a cutter its
+//               CutterRow in `machine`, a mixer its MixerRow
 //   bowl openers "UnlockHummasHolder", "UnlockSweetStrawberryHolder": open the bowls of that
 //               kind placed above them from the maker's stored batch count
 //   "CheckForFries" look (the fryer's smoke), shown from the fries' first level on
-//   a mixer    its row in `machine` (a cutter may use it too)
 //   the jalebi  also itemLook (its look in a sheera bowl)
 //   buns        look (the tray), itemLook (a copy), frames (looks by upgrade step)
 //   makers, holders, pouring machines, the soda station, the cupcake tray: their row in `machine`
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,13 +60,35 @@ struct Station {
     std::string ingredient{};  // the name an item carries onto a plate
     std::string tag{};
     std::string food{}, plated{}, stem{}, itemLook{}, altLook{}, underlay{}, cover{};
-    std::string lock{};
-    // A cutter: the group of side plates its portions go to, shown once the cutter opens.
-    std::string opens{};  // stoves, plates: their lock picture instead of the kitchen's
+    std::string lock{};  // stoves, plates: their lock picture instead of the kitchen's
     Sprites frames{};
     SpriteFrames spriteFrames{};
     MachineRow machine{};
 };
+
+// The three places of a station bought in steps: the first copy is open from the start, the
+// second and third open with the first and second upgrade steps.
+using Places = std::array<eng::Vec2, 3>;
+inline Places across(const float (&x)[3], float y) { return {{{x[0], y}, {x[1], y}, {x[2], y}}}; }
+inline Places down(float x, const float (&y)[3]) { return {{{x, y[0]}, {x, y[1]}, {x, y[2]}}}; }
+
+struct ByStep {
+    Station station;  // its step is set per copy
+    Places at;
+};
+
+// The rows of stations bought in steps: the first copy of every row, then every second copy,
+// then every third, so a kitchen's counters fill left to right in drawing order.
+std::vector<Station> byUpgradeStep(std::initializer_list<ByStep> rows);
+
+// A look by upgrade level: stem, stem_1, stem_2.
+inline Sprites byLevel(const std::string& stem) { return {stem, stem + "_1", stem + "_2"}; }
+// Frames stem1 ... stem<count>.
+inline Sprites numbered(const std::string& stem, int count) {
+    Sprites out;
+    for (int i = 1; i <= count; ++i) out.push_back(stem + std::to_string(i));
+    return out;
+}
 
 // Looks a kitchen's stoves and plates share.
 struct SharedLooks {
@@ -76,6 +99,20 @@ struct SharedLooks {
     // Where a stove's gauge sits from the stove's centre (smaller stoves keep it closer).
     eng::Vec2 gaugeOffset{44, -44};
 };
+
+// The furniture a kitchen stands on: the counter, and on each side the shelf under its dish's
+// plates and the worktop under its trays, named after the dish. Their looks are
+// <style>_counter, <style>_shelf and <style>_worktop.
+struct Side {
+    std::string dish;
+    float shelfX, worktopX;
+};
+std::vector<Station> furniture(const std::string& style, const Side& left, const Side& right, float shelfY,
+                               float worktopY);
+
+// A kitchen's own gauges (<gauges>_gauge_cook_frame, ...) and locks (<locks>_stove_lock,
+// <locks>_plate_lock).
+SharedLooks styledLooks(const std::string& gauges, const std::string& locks, eng::Vec2 gaugeOffset = {44, -44});
 
 struct KitchenTable {
     std::vector<Station> stations;

@@ -66,6 +66,13 @@ TEST_F(MenuLifecycle, TheBackgroundSavesTheEnergyClockAndTheReturnCountsTheTimeA
     EXPECT_TRUE(energy().countdownRunning());
 }
 
+TEST_F(MenuLifecycle, TheTopBarShowsTheStoredKeysBeforeTheMapOpens) {
+    set(GC::keyValue, 37);
+    openMenu();
+    ASSERT_TRUE(active("MainScreen"));
+    EXPECT_EQ(obj("TopBar/Keys/Value").getComponent<eng::Text>()->text, "37");
+}
+
 TEST_F(MenuLifecycle, TheMenuVideoPaysTenCoinsOnlyToTheMenu) {
     AdsUtility::resetForTests();  // no video or listener left by another test
     LocalAdNetwork::Settings saved = LocalAdNetwork::settings();

@@ -63,6 +63,15 @@ TEST(MenuRoad, AFreshPlayerWinsLevelOneAndFindsTheSameStateAfterARestart) {
     EXPECT_EQ(eng::prefs().getInt(GC::key(GC::levelNumber, GC::subLevels, 1)), 1);
 }
 
+// The saved state that opens every restaurant, then each restaurant's first level started
+// from the map and left again.
+TEST(MenuRoad, EveryRestaurantsFirstLevelStartsFromTheMap) {
+    std::ostringstream log;
+    auto h = startProgram(testing_support::freshDataDir("every"));
+    ASSERT_TRUE(runScenario(*h, "every_restaurant_open.txt", log)) << log.str();
+    EXPECT_TRUE(runScenario(*h, "every_restaurant_road.txt", log)) << log.str();
+}
+
 TEST(MenuRoad, AFirstVisitFindsItsWayAroundTheMenu) {
     std::ostringstream log;
     auto h = startProgram(testing_support::freshDataDir("visit"));

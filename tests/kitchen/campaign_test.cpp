@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SampleCase{"Restaurant0First", 0, false}, SampleCase{"Restaurant0Last", 0, true},
                       SampleCase{"Restaurant1First", 1, false}, SampleCase{"Restaurant1Last", 1, true},
                       SampleCase{"Restaurant2First", 2, false}, SampleCase{"Restaurant2Last", 2, true},
-                      SampleCase{"Restaurant3First", 3, false}, SampleCase{"Restaurant3Last", 3, true, true},
+                      SampleCase{"Restaurant3First", 3, false}, SampleCase{"Restaurant3Last", 3, true},
                       SampleCase{"Restaurant4First", 4, false}, SampleCase{"Restaurant4Last", 4, true},
                       SampleCase{"Restaurant5First", 5, false}, SampleCase{"Restaurant5Last", 5, true, true}),
     [](const auto& info) { return std::string(info.param.name); });

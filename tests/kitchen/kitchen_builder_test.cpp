@@ -75,7 +75,7 @@ TEST_P(RestaurantTables, PlaceEveryRowWithItsPicturesAndNameOnlyObjectsTheyMake)
     std::vector<std::string> missing;
     collectMissingPictures(*b.root, missing);
     const std::string r = std::to_string(GetParam());
-    for (const std::string room : {"restaurant_wall_" + r, "restaurant_sign_" + r, "restaurant_decor_" + r + "_0",
+    for (const std::string& room : {"restaurant_wall_" + r, "restaurant_sign_" + r, "restaurant_decor_" + r + "_0",
                                    "restaurant_decor_" + r + "_1", "seat_" + r})
         if (!eng::Engine::get().visuals.has(room)) missing.push_back("room: " + room);
     EXPECT_TRUE(missing.empty()) << missing.front() << " and " << missing.size() - 1 << " more";
@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KitchenBuilder, AStoveOpensWithItsUpgradeStepAndFilesUnderItsClass) {
     Built b(withRows({
-        {.kind = "ShashlikStove", .name = "ShashlikStove1", .at = {200, 540}, .look = "stove_grill", .step = 0},
-        {.kind = "ShashlikStove", .name = "ShashlikStove2", .at = {330, 540}, .look = "stove_grill", .step = 1},
+        {.kind = "ShashlikStove", .name = "ShashlikStove", .at = {200, 540}, .look = "stove_grill", .step = 0},
+        {.kind = "ShashlikStove", .name = "ShashlikStove", .at = {330, 540}, .look = "stove_grill", .step = 1},
     }));
     ASSERT_EQ(b.error, "");
     auto& stoves = b.gm->stoveManager->shashlikStove;

@@ -70,9 +70,25 @@ struct MachineFixture : KitchenFixture {
         return m;
     }
 
+    // A maker with a batch time of one second, tapped once and run until its batch has
+    // landed on its slots.
+    template <class Maker, class Item, class Slot>
+    Maker& afterOneBatch(const std::string& name, std::vector<eng::Ref<Slot>>& slots, ItemsEconomy::Tuning timer,
+                         int openSlots = 3) {
+        auto& m = maker<Maker, Item>(name, slots, openSlots);
+        h.step();
+        m.upgradeItem();
+        kitchen::economy().setTuning(timer, 1);
+        tap("Kitchen/Bench/" + name);
+        run(1.6);
+        return m;
+    }
+
     // Waits out a flight onto a slot and a flight to a customer.
     void settle() { run(1.2); }
 };
+
+using T = ItemsEconomy::Tuning;
 
 // ---- batch makers ----
 
@@ -258,12 +274,7 @@ TEST_F(MachineFixture, ALockedOvenIsHiddenAndShowsItsUnlockOnce) {
 
 TEST_F(MachineFixture, ThreeNanForTwoFreeSlotsFillThemInOrderAndThrowTheThird) {
     eng::prefs().setInt(std::string(GameConstants::upgradeTandoor) + "2", 1);
-    auto& t = maker<Tandoor, Nan>("Tandoor", indian->nanHolder, 2);
-    h.step();
-    t.upgradeItem();
-    kitchen::economy().TIMER_OF_TANDOOR(1);
-    tap("Kitchen/Bench/Tandoor");
-    run(1.5);
+    afterOneBatch<Tandoor, Nan>("Tandoor", indian->nanHolder, T::TIMER_OF_TANDOOR, 2);
     EXPECT_TRUE(indian->nanHolder[0]->itemOnPlace);
     EXPECT_TRUE(indian->nanHolder[1]->itemOnPlace);
     EXPECT_FALSE(indian->nanHolder[2]->itemOnPlace);
@@ -313,12 +324,7 @@ TEST_F(MachineFixture, ACakeWithNoSlotFliesToTheBinAPieJustGoes) {
 
 TEST_F(MachineFixture, AServedItemFreesItsSlotAndTheNextTakesTheFirstFree) {
     eng::prefs().setInt(std::string(GameConstants::upgradeTandoor) + "1", 1);
-    auto& t = maker<Tandoor, Nan>("Tandoor", indian->nanHolder);
-    h.step();
-    t.upgradeItem();
-    kitchen::economy().TIMER_OF_TANDOOR(1);
-    tap("Kitchen/Bench/Tandoor");
-    run(1.6);
+    afterOneBatch<Tandoor, Nan>("Tandoor", indian->nanHolder, T::TIMER_OF_TANDOOR);
     ASSERT_EQ(occupied(indian->nanHolder), 2);
     auto& who = waitingCustomer({"D1_2"});
     // The nan on the second slot goes first; the next batch's first nan takes that slot.
@@ -334,12 +340,7 @@ TEST_F(MachineFixture, AServedItemFreesItsSlotAndTheNextTakesTheFirstFree) {
 // ---- single items ----
 
 TEST_F(MachineFixture, AnItemTappedAgainInFlightIsServedOnce) {
-    auto& c = maker<CakeMaker, Cake>("CakeMaker", desserts->cakeHolders);
-    h.step();
-    c.upgradeItem();
-    kitchen::economy().TIMER_OF_CAKE_MAKING(1);
-    tap("Kitchen/Bench/CakeMaker");
-    run(1.6);
+    afterOneBatch<CakeMaker, Cake>("CakeMaker", desserts->cakeHolders, T::TIMER_OF_CAKE_MAKING);
     auto* cake = desserts->cakeHolders[0]->itemOnPlace.get();
     ASSERT_NE(cake, nullptr);
     auto& who = waitingCustomer({"C1", "C1"});
@@ -370,12 +371,7 @@ TEST_F(MachineFixture, UnderAutoServeAServedItemIsGoneNotHidden) {
 }
 
 TEST_F(MachineFixture, AnUnwantedNanRefusesAndStays) {
-    auto& t = maker<Tandoor, Nan>("Tandoor", indian->nanHolder);
-    h.step();
-    t.upgradeItem();
-    kitchen::economy().TIMER_OF_TANDOOR(1);
-    tap("Kitchen/Bench/Tandoor");
-    run(1.6);
+    afterOneBatch<Tandoor, Nan>("Tandoor", indian->nanHolder, T::TIMER_OF_TANDOOR);
     auto* nan = indian->nanHolder[0]->itemOnPlace.get();
     ASSERT_NE(nan, nullptr);
     h.engine->tap(*nan);

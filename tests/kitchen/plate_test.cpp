@@ -331,6 +331,32 @@ TEST_F(KitchenFixture, AutoServeWaitsForTheCustomerWhoWantsThePlate) {
     EXPECT_TRUE(plate.isSentToCustomer);
 }
 
+// A cooked item tapped while the plate is scaling back after a serve lands on it; under
+// auto-serve, where taps on plates do nothing, the plate must offer that dish once it is back.
+TEST_F(KitchenFixture, AutoServeOffersADishThatLandedWhileItsPlateWasComingBack) {
+    build(2);
+    gm->plateManager->autoServePowerUpisActive();
+    pattyOnPlate();
+    auto& plate = get<PattyPlate>(pattyPlate(1));
+    tap(kPattyTray);
+    run(4.5);
+    ASSERT_NE(itemOn(pattyStove(1)), nullptr);
+    auto& first = waitingCustomer({"A1"});
+    auto& second = waitingCustomer({"A1"});
+    gm->plateManager->serveReadyItems();
+    run(1.1);  // offered after 0.5 s, flown and landed
+    ASSERT_EQ(first.rewardOfItems, pattyPrice());
+    ASSERT_FALSE(plate.gameObject().activeSelf()) << "scaling back";
+    tap(pattyStove(1));
+    ASSERT_TRUE(plate.isMainItemPlaced);
+    run(0.35);
+    ASSERT_TRUE(plate.gameObject().activeSelf());
+    run(0.55);
+    EXPECT_TRUE(plate.isSentToCustomer) << "the dish is offered once the plate is back";
+    run(0.6);
+    EXPECT_EQ(second.rewardOfItems, pattyPrice());
+}
+
 TEST_F(KitchenFixture, UnderAutoServeTwoQuickTapsThrowEvenAnEmptyPlate) {
     build(2);
     gm->plateManager->autoServePowerUpisActive();

@@ -103,6 +103,34 @@ TEST_F(SceneFixture, LoadFromInsideAFrameHappensAtItsEndAndClearsTweens) {
     EXPECT_EQ(tween::activeCount(), 0);
 }
 
+// Notes each frame it is asked to draw.
+class FrameNotes final : public Renderer {
+public:
+    void beginFrame(Color) override { note("drawn"); }
+    void drawSprite(const SpriteDraw&) override {}
+    void drawText(const TextDraw&) override {}
+    void pushClip(Rect) override {}
+    void popClip() override {}
+    void endFrame() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    Vec2 windowToDesign(Vec2 p) const override { return p; }
+};
+
+// A scene that is drawn before its start steps ran shows what they would have changed (texts
+// still holding their keys, screens that hide themselves).
+TEST_F(SceneFixture, ASceneLoadedDuringAFrameIsFirstDrawnAfterItStarted) {
+    h.engine->renderer = std::make_unique<FrameNotes>();
+    h.engine->world.registerScene("Next", [](Scene& s) { s.createRoot("N").addComponent<Probe>("next"); });
+    auto op = h.engine->world.loadSceneAsync("Next");
+    op->allowActivation = false;
+    h.step(3);
+    log.clear();
+    op->allowActivation = true;
+    h.step(2);
+    EXPECT_EQ(h.engine->world.activeScene().name, "Next");
+    EXPECT_EQ(log, (std::vector<std::string>{"next:awake", "next:start", "next:update", "drawn"}));
+}
+
 TEST_F(SceneFixture, PersistentObjectsSurviveLoads) {
     h.engine->world.registerScene("Next", [](Scene&) {});
     auto& keep = h.scene().createRoot("Keep");

@@ -73,6 +73,14 @@ struct PriceRow {
     int quantityFrom = 1;
 };
 
+void PrintTo(const PriceRow& r, std::ostream* os) { *os << r.name; }
+
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    if constexpr (requires { info.param.price; }) return info.param.price.name;
+    else return info.param.name;
+}
+
 // Buys both steps of a price item: the dialog shows the price before and after what the
 // purchase really adds, each step's flag is written and the price rises by that amount.
 void checkPriceRow(FamilyTest& t, const PriceRow& r) {
@@ -129,9 +137,11 @@ const PriceRow kDishRows[] = {
     {"shawarmaMeatUpgrade", 1, 1, "UPGRADED_SHAWARMA_MEAT_", 3500, 14550, T::PRICE_OF_SHAWARMA_MEAT, 2, 2},
 };
 
-TEST_F(FamilyTest, EveryDishRowSellsItsTwoStepsAsItsTableSays) {
-    for (const auto& r : kDishRows) checkPriceRow(*this, r);
-}
+class PriceRows : public FamilyTest, public ::testing::WithParamInterface<PriceRow> {};
+
+TEST_P(PriceRows, SellTheirTwoStepsAsTheTableSays) { checkPriceRow(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, PriceRows, ::testing::ValuesIn(kDishRows), rowName<PriceRow>);
 
 TEST_F(FamilyTest, KababAndGulabJamanDialogsShowWhatThePurchaseAdds) {
     set(GC::key(GC::levelNumber, 81), 1);
@@ -229,9 +239,7 @@ const PriceRow kSideRows[] = {
     {"TemporaSouceUpgrade", 167, 168, "UNLOCK_TEMPORA_SAUCE_", 2900, 12250, T::PRICE_OF_TEMPORA_SAUCE, 1, 1},
 };
 
-TEST_F(FamilyTest, EverySideRowSellsItsTwoStepsAsItsTableSays) {
-    for (const auto& r : kSideRows) checkPriceRow(*this, r);
-}
+INSTANTIATE_TEST_SUITE_P(Sides, PriceRows, ::testing::ValuesIn(kSideRows), rowName<PriceRow>);
 
 TEST_F(FamilyTest, ShawarmaFriesStepsAlsoOpenTheFriesPlates) {
     set(GC::key(GC::levelNumber, 124), 1);
@@ -289,6 +297,8 @@ struct MachineRow {
     T timer;
 };
 
+void PrintTo(const MachineRow& r, std::ostream* os) { *os << r.name; }
+
 const MachineRow kMachineRows[] = {
     {"Lassi_Chatti_Upgrade", 1, 1, "UNLOCK_LASSI_GLASSES_", 2500, 4000, T::TIMER_OF_CHATTI_LASSI},
     {"TandoorUpgrade", 84, 84, "UPGRADE_TANDOOR_", 4800, 14500, T::TIMER_OF_TANDOOR},
@@ -306,27 +316,30 @@ const MachineRow kMachineRows[] = {
     {"TurkishTeaUpgrade", 1, 1, "UNLOCK_COFFEE_CUP_", 6500, 17500, T::TIMER_OF_COFFEE_MACHINE},
 };
 
-TEST_F(FamilyTest, EveryMachineRowSellsItsTwoStepsAsItsTableSays) {
-    for (const auto& r : kMachineRows) {
-        SCOPED_TRACE(r.name);
-        expectGate(r.name, r.gate, r.shown);
-        auto& it = item(r.name);
-        const int t = eco().tuning(r.timer);
-        const int before = coins();
-        for (int step = 1; step <= 2; ++step) {
-            EXPECT_EQ(it.priceOfUpgrade, step == 1 ? r.price1 : r.price2);
-            EXPECT_EQ(it.quantityFrom, step);
-            EXPECT_EQ(it.quantityTo, step + 1);
-            auto shown = buy(r.name);
-            EXPECT_EQ(shown.first, std::to_string(t - step + 1));
-            EXPECT_EQ(shown.second, std::to_string(t - step));
-            EXPECT_EQ(get(GC::key(r.prefix, step)), 1);
-            EXPECT_EQ(eco().tuning(r.timer), t - step);
-        }
-        EXPECT_EQ(coins(), before - r.price1 - r.price2);
-        EXPECT_TRUE(it.isUpgradedComplete);
+class MachineRows : public FamilyTest, public ::testing::WithParamInterface<MachineRow> {};
+
+TEST_P(MachineRows, SellTheirTwoStepsAsTheTableSays) {
+    const MachineRow& r = GetParam();
+    expectGate(r.name, r.gate, r.shown);
+    auto& it = item(r.name);
+    const int t = eco().tuning(r.timer);
+    const int before = coins();
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(it.priceOfUpgrade, step == 1 ? r.price1 : r.price2);
+        EXPECT_EQ(it.quantityFrom, step);
+        EXPECT_EQ(it.quantityTo, step + 1);
+        auto shown = buy(r.name);
+        EXPECT_EQ(shown.first, std::to_string(t - step + 1));
+        EXPECT_EQ(shown.second, std::to_string(t - step));
+        EXPECT_EQ(get(GC::key(r.prefix, step)), 1);
+        EXPECT_EQ(eco().tuning(r.timer), t - step);
     }
+    EXPECT_EQ(coins(), before - r.price1 - r.price2);
+    EXPECT_TRUE(it.isUpgradedComplete);
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, MachineRows, ::testing::ValuesIn(kMachineRows), rowName<MachineRow>);
 
 TEST_F(FamilyTest, HummusMakerCountsItsItemsPerRunFromOne) {
     buy("HummusMakerUpgrade");
@@ -399,6 +412,8 @@ struct CoinsRow {
     const char* machinePrefix;
 };
 
+void PrintTo(const CoinsRow& r, std::ostream* os) { *os << r.price.name; }
+
 const CoinsRow kCoinsRows[] = {
     {{"LassiGlassCoinsUpgrade", 1, 1, "UPGRADED_COINS_UNLOCK_LASSI_GLASSES_", 3000, 5800, T::PRICE_OF_LASSI_GLASS, 4, 4},
      "UNLOCK_LASSI_GLASSES_"},
@@ -426,12 +441,15 @@ const CoinsRow kCoinsRows[] = {
      "UPGRADE_SWEET_STRAWBERRY_MAKING_"},
 };
 
-TEST_F(FamilyTest, EveryCoinsRowSellsItsTwoStepsAsItsTableSays) {
-    for (const auto& r : kCoinsRows) {
-        EXPECT_EQ(std::string(r.price.prefix), std::string(GC::coinsUpgraded) + r.machinePrefix);
-        checkPriceRow(*this, r.price);
-    }
+class CoinsRows : public FamilyTest, public ::testing::WithParamInterface<CoinsRow> {};
+
+TEST_P(CoinsRows, SellTheirTwoStepsAsTheTableSaysUnderTheirMachinesKey) {
+    const CoinsRow& r = GetParam();
+    EXPECT_EQ(std::string(r.price.prefix), std::string(GC::coinsUpgraded) + r.machinePrefix);
+    checkPriceRow(*this, r.price);
 }
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinsRows, ::testing::ValuesIn(kCoinsRows), rowName<CoinsRow>);
 
 TEST_F(FamilyTest, HummusCoinsCountsItsPurchasesAndPicksItsPictures) {
     auto& hummus = item("HummusCoinsUpgrade");

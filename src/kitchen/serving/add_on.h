@@ -18,7 +18,7 @@ class SweetManager;
 
 struct AddOnSpec {
     std::string_view className;
-    std::string_view dishKeyPrefix;  // picks the plate-look array; empty: the level-2 array
+    std::string_view dishKeyPrefix{};  // picks the plate-look array; empty: the level-2 array
     std::string_view ownKeyPrefix;   // picks the element
     int (*price)();
     // The copy keeps none of the tray's children (a bare image on the plate).

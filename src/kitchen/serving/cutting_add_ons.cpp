@@ -12,13 +12,11 @@ namespace add_on_kinds {
 namespace {
 ItemsEconomy& eco() { return kitchen::economy(); }
 using GC = GameConstants;
-constexpr std::string_view kNoDish{};
 }  // namespace
 
 const CutterSpec kAdOn3_4{
     .addOn = {
         .className = "AdOn3_4",
-        .dishKeyPrefix = kNoDish,
         .ownKeyPrefix = GC::unlockShawarmaFries,
         .price = [] { return eco().PRICE_OF_SHAWARMA_FRIES(); },
     },
@@ -29,18 +27,13 @@ const CutterSpec kAdOn3_4{
 const CutterSpec kAdOn4_2{
     .addOn = {
         .className = "AdOn4_2",
-        .dishKeyPrefix = kNoDish,
         .ownKeyPrefix = GC::upgradePooriSald,
         .price = [] { return eco().PRICE_OF_POORI_SALAD(); },
     },
-    .framesOnSecondChild = false,
-    .tutorialLevel = 0,
-    .tutorialId = {},
 };
 const MixerSpec kAdOn4_3{
     .addOn = {
         .className = "AdOn4_3",
-        .dishKeyPrefix = kNoDish,
         .ownKeyPrefix = GC::upgradePrathaSauce,
         .price = [] { return eco().PRICE_OF_PRATHA_SAUCE(); },
         .bareCopy = true,
@@ -50,7 +43,6 @@ const MixerSpec kAdOn4_3{
 const MixerSpec kAdOn4_4{
     .addOn = {
         .className = "AdOn4_4",
-        .dishKeyPrefix = kNoDish,
         .ownKeyPrefix = GC::upgradeMandiSauce,
         .price = [] { return eco().PRICE_OF_MANDI_SAUCE(); },
         .bareCopy = true,

@@ -16,9 +16,9 @@ class MixingAddOn;
 
 struct CutterSpec {
     AddOnSpec addOn;
-    bool framesOnSecondChild;     // the frames show on the tray's second child, not the tray
-    int tutorialLevel;            // level whose cuts end with tutorialId; 0: none
-    std::string_view tutorialId;
+    bool framesOnSecondChild = false;  // the frames show on the tray's second child, not the tray
+    int tutorialLevel = 0;             // level whose cuts end with tutorialId; 0: none
+    std::string_view tutorialId{};
 };
 
 struct MixerSpec {

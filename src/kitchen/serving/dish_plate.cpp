@@ -189,6 +189,8 @@ void DishPlate::resetPlate() {
         if (!self) return;
         self->gameObject().setActive(true);
         setTakesTaps(self->gameObject(), true);
+        // Something may have landed on it on the way back; auto-serve offers it now.
+        self->serveAutoITem();
     });
 }
 

@@ -8,7 +8,6 @@ namespace add_on_kinds {
 namespace {
 ItemsEconomy& eco() { return kitchen::economy(); }
 using GC = GameConstants;
-constexpr std::string_view kNoDish{};
 }  // namespace
 
 // An empty dish key: the copy always shows the level-2 plate looks.
@@ -26,25 +25,21 @@ const AddOnSpec kAdOn1_1{
 };
 const AddOnSpec kAdOn1_2{
     .className = "AdOn1_2",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeDosaSalad,
     .price = [] { return eco().PRICE_OF_DOSA_SALAD(); },
 };
 const AddOnSpec kAdOn1_3{
     .className = "AdOn1_3",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeKheer,
     .price = [] { return eco().PRICE_OF_KHEER(); },
 };
 const AddOnSpec kAdOn1_4{
     .className = "AdOn1_4",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeShawarmaSauce,
     .price = [] { return eco().PRICE_OF_SHAWARMA_SAUCE(); },
 };
 const AddOnSpec kAdOn1_5{
     .className = "AdOn1_5",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeNoodlesSauce,
     .price = [] { return eco().PRICE_OF_SKEWER_SAUCE(); },
 };
@@ -62,25 +57,21 @@ const AddOnSpec kAdOn2_1{
 };
 const AddOnSpec kAdOn2_2{
     .className = "AdOn2_2",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradePooriSauce,
     .price = [] { return eco().PRICE_OF_POORI_SAUCE(); },
 };
 const AddOnSpec kAdOn2_3{
     .className = "AdOn2_3",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradePrathaSald,
     .price = [] { return eco().PRICE_OF_PRATHA_SALAD(); },
 };
 const AddOnSpec kAdOn2_4{
     .className = "AdOn2_4",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeMandiSalad,
     .price = [] { return eco().PRICE_OF_MANDI_SALAD(); },
 };
 const AddOnSpec kAdOn2_5{
     .className = "AdOn2_5",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeTemporaBrokely,
     .price = [] { return eco().PRICE_OF_TEMPORA_BROKELY(); },
 };
@@ -98,19 +89,16 @@ const AddOnSpec kAdOn3_1{
 };
 const AddOnSpec kAdOn3_2{
     .className = "AdOn3_2",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::unlockDosaSauce,
     .price = [] { return eco().PRICE_OF_DOSA_SAUCE(); },
 };
 const AddOnSpec kAdOn3_3{
     .className = "AdOn3_3",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::unlockGulabJaman,
     .price = [] { return eco().PRICE_OF_GULAB_JAMAN(); },
 };
 const AddOnSpec kAdOn3_5{
     .className = "AdOn3_5",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::unlockNoodlesHerbs,
     .price = [] { return eco().PRICE_OF_NOODLES_HERBS(); },
 };
@@ -128,7 +116,6 @@ const AddOnSpec kAdOn4_1{
 };
 const AddOnSpec kAdOn4_5{
     .className = "AdOn4_5",
-    .dishKeyPrefix = kNoDish,
     .ownKeyPrefix = GC::upgradeTemporaSauce,
     .price = [] { return eco().PRICE_OF_TEMPORA_SAUCE(); },
     .bareCopy = true,

@@ -175,10 +175,6 @@ const CrossFadeStoveSpec kMandiMeatStove{
                   .tutorialLevel = 21,
                   .cookedId = "B1_3"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kKababStove{
     .className = "KababStove",
@@ -188,10 +184,6 @@ const CrossFadeStoveSpec kKababStove{
                   .tutorialLevel = 21,
                   .cookedId = "B1_2"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kTemporaMeatStove{
     .className = "TemporaMeatStove",
@@ -201,10 +193,6 @@ const CrossFadeStoveSpec kTemporaMeatStove{
                   .tutorialLevel = 161,
                   .cookedId = "B1_4"},
     .placementSound = Sound::Frying,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kBhajiStove{
     .className = "BhajiStove",
@@ -214,10 +202,8 @@ const CrossFadeStoveSpec kBhajiStove{
                   .tutorialLevel = 41,
                   .cookedId = "B1_1"},
     .placementSound = Sound::Boiling,
-    .placementVolume = 1,
     .gaugeGrow = 2.5f,
     .gaugeSettle = 2.0f,
-    .early = false,
 };
 const CrossFadeStoveSpec kShashlikStove{
     .className = "ShashlikStove",
@@ -227,10 +213,6 @@ const CrossFadeStoveSpec kShashlikStove{
                   .tutorialLevel = 21,
                   .cookedId = "A1_0"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kSkewerMeatStove{
     .className = "SkewerMeatStove",
@@ -240,10 +222,6 @@ const CrossFadeStoveSpec kSkewerMeatStove{
                   .tutorialLevel = 161,
                   .cookedId = "A1_4"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kPrathaStove{
     .className = "PrathaStove",
@@ -253,10 +231,6 @@ const CrossFadeStoveSpec kPrathaStove{
                   .tutorialLevel = 21,
                   .cookedId = "B1_2"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
 };
 const CrossFadeStoveSpec kPattyStove{
     .className = "PattyStove",
@@ -266,9 +240,6 @@ const CrossFadeStoveSpec kPattyStove{
                   .tutorialLevel = 1,
                   .cookedId = "A1"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
     .early = true,
 };
 const CrossFadeStoveSpec kFishStove{
@@ -294,10 +265,6 @@ const CrossFadeStoveSpec kRiceCookerStove{
                   .tutorialLevel = 21,
                   .cookedId = "B1_3"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
     .lid = Lid::TiltedOnPlacing,
     .itemBelowLastTwo = true};
 const CrossFadeStoveSpec kTemporaRiceCookerStove{
@@ -308,10 +275,6 @@ const CrossFadeStoveSpec kTemporaRiceCookerStove{
                   .tutorialLevel = 161,
                   .cookedId = "B1_4"},
     .placementSound = Sound::Grilling,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
     .lid = Lid::HiddenWhileBusy,
     .itemBelowLastTwo = true};
 const CrossFadeStoveSpec kNoodlesStove{
@@ -322,10 +285,6 @@ const CrossFadeStoveSpec kNoodlesStove{
                   .tutorialLevel = 161,
                   .cookedId = "A1_4"},
     .placementSound = Sound::Frying,
-    .placementVolume = 1,
-    .gaugeGrow = 1.7f,
-    .gaugeSettle = 1.5f,
-    .early = false,
     .lid = Lid::HiddenWhileBusy};
 const CrossFadeStoveSpec kDosaStove{
     .className = "DosaStove",
@@ -335,10 +294,8 @@ const CrossFadeStoveSpec kDosaStove{
                   .tutorialLevel = 41,
                   .cookedId = "A1_1"},
     .placementSound = Sound::DosaMaking,
-    .placementVolume = 1,
     .gaugeGrow = 2.5f,
     .gaugeSettle = 2.0f,
-    .early = false,
     .spreadsFirst = true};
 const CrossFadeStoveSpec kChinies_Rice_Stove{
     .className = "Chinies_Rice_Stove",
@@ -348,9 +305,7 @@ const CrossFadeStoveSpec kChinies_Rice_Stove{
                   .tutorialLevel = 21,
                   .cookedId = "B1_0"},
     .placementSound = Sound::Frying,
-    .placementVolume = 1,
     .gaugeGrow = 1.5f,
     .gaugeSettle = 1.3f,
-    .early = false,
     .picturePlacedToo = true};
 }  // namespace stove_kinds

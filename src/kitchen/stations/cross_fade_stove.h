@@ -16,11 +16,11 @@ struct CrossFadeStoveSpec {
     std::string_view className;
     StoveCountdown countdown;
     kitchen::Sound placementSound;
-    float placementVolume;
-    float gaugeGrow, gaugeSettle;  // the gauge scales to these when it shows
+    float placementVolume = 1;
+    float gaugeGrow = 1.7f, gaugeSettle = 1.5f;  // the gauge scales to these when it shows
     // The patty and fish stoves: no placement tweens, and the item's clip plays when placed
     // and when cooked.
-    bool early;
+    bool early = false;
     enum class Lid { None, TiltedOnPlacing, HiddenWhileBusy };
     // The rice cooker's lid swings open as the rice goes in (the dispatcher does it); the
     // tempora cooker's and the noodles stove's lids are off while food is on them.
