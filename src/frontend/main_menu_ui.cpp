@@ -339,12 +339,7 @@ void MainMenuUI::showVIPDialogue() {
 void MainMenuUI::clinkOnGameCenter() {
     hooks::play(hooks::Sfx::Button);
     hooks::play(hooks::Sfx::PopUp);
-    if (gamecenterDialogue) {
-        const bool in = GoogleGameCenter::isSignedIn();
-        if (auto* b = gamecenterDialogue->find("SignInButton")) b->setActive(!in);
-        if (auto* b = gamecenterDialogue->find("SignOutButton")) b->setActive(in);
-        popup::open(*gamecenterDialogue);
-    }
+    if (gamecenterDialogue) popup::open(*gamecenterDialogue);
     moveButtonsBack();
 }
 
@@ -377,6 +372,12 @@ void leaderboardOrSignIn(std::string_view id) {
         GoogleGameCenter::beginSignIn();
 }
 }  // namespace
+
+void GamesDialogSignIn::update() {
+    const bool in = GoogleGameCenter::isSignedIn();
+    if (signInButton && signInButton->activeSelf() == in) signInButton->setActive(!in);
+    if (signOutButton && signOutButton->activeSelf() != in) signOutButton->setActive(in);
+}
 
 void MainMenuUI::clickOnShowLeaderBoadCoins() { leaderboardOrSignIn(GC::coinsLeaderBoard); }
 void MainMenuUI::clickOnShowLeaderBoadGems() { leaderboardOrSignIn(GC::gemsLeaderBoard); }

@@ -140,3 +140,14 @@ private:
     std::shared_ptr<eng::AsyncLoad> load_;
     int backgroundHandler_ = 0, foregroundHandler_ = 0;
 };
+
+// The games-service dialog's sign-in and sign-out buttons follow the sign-in state while the
+// dialog is open: a leaderboard button signs a player in without closing it, and a phone's
+// service answers later.
+class GamesDialogSignIn : public eng::Component {
+    ENG_COMPONENT(GamesDialogSignIn)
+public:
+    eng::Ref<eng::GameObject> signInButton, signOutButton;
+    void onEnable() override { update(); }
+    void update() override;
+};

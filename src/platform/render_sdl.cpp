@@ -199,7 +199,18 @@ bool SdlRenderer::createWindowRenderer(uint32_t flags) {
     // A player's SDL_RENDER_DRIVER choice is SDL's to honour; otherwise a machine whose
     // OpenGL is a software rasteriser gets SDL's own software renderer, which draws a 2D
     // frame straight into the window for a fraction of the cost.
-    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = driver != nullptr;
+    // Left to itself SDL backs the software renderer's window surface with an OpenGL
+    // texture, which on a software rasteriser costs more than the whole frame (and starts
+    // Mesa); X11's shared-memory image is the cheap way. A player's own
+    // SDL_FRAMEBUFFER_ACCELERATION still wins.
+    auto sharedImage = [] {
+        const char* video = SDL_GetCurrentVideoDriver();
+        if (video && std::strcmp(video, "x11") == 0)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    if (chosen && SDL_strcasecmp(driver, "software") == 0) sharedImage();
     if (chosen || hardwareGlPossible()) {
         renderer_ = SDL_CreateRenderer(window_, -1, flags);
         if (renderer_ && !chosen && glIsSoftware(renderer_)) {
@@ -211,20 +222,18 @@ bool SdlRenderer::createWindowRenderer(uint32_t flags) {
         }
     }
     if (!renderer_) {
-        // Left to itself SDL backs the software renderer's window surface with an OpenGL
-        // texture, which on a software rasteriser costs more than the whole frame (and
-        // starts Mesa); X11's shared-memory image is the cheap way. A player's own
-        // SDL_FRAMEBUFFER_ACCELERATION still wins.
-        const char* video = SDL_GetCurrentVideoDriver();
-        if (video && std::strcmp(video, "x11") == 0)
-            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        sharedImage();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        softwareWindow_ = renderer_ != nullptr;
     }
     if (!renderer_) {
         logError(std::string("render: no renderer: ") + SDL_GetError());
         return false;
     }
+    // Where SDL_RENDER_DRIVER=software was asked for, or SDL had nothing better, the window
+    // is drawn in software too, and keeps its pixels.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
+        softwareWindow_ = true;
     return true;
 }
 

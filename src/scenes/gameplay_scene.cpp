@@ -586,6 +586,8 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
         });
     };
     const Vec2 kResultsPanel{620, 480};
+    // Every second win shows the large banner along the bottom edge: the dialogs sit above it.
+    constexpr float kResultsLift = -44;
     auto title = [&](GameObject& panel, const std::string& key) {
         panelText(panel, "Title", {0, -196}, {520, 56}, key, 42).gameObject().addComponent<LocalizedText>();
     };
@@ -607,6 +609,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // A win: four reward tiles that pop one after the other, then the way on.
     auto& win = dialogPanel(resultsOverlay, "LevelCompleteDialogue", kResultsPanel);
+    win.localPosition.y = kResultsLift;
     title(win, "Level Complete!");
     results.levelText[0] = &levelLine(win);
     struct Tile {
@@ -652,6 +655,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // A fail: the target against what was reached, the side rule that was broken.
     auto& fail = dialogPanel(resultsOverlay, "LevelFailDialogue", kResultsPanel);
+    fail.localPosition.y = kResultsLift;
     title(fail, "Level Failed");
     results.levelText[1] = &levelLine(fail);
     auto& target = node(fail, "Target", {0, -66}, {420, 90});
@@ -672,6 +676,7 @@ void buildDialogs(GameObject& root, GameObject& resultsRoot, Built& b) {
 
     // The end of a bonus level: its coins and the gems they turned into.
     auto& over = dialogPanel(resultsOverlay, "LevelOverDialogue", kResultsPanel);
+    over.localPosition.y = kResultsLift;
     title(over, "Bonus Level Over");
     results.levelTextForLevelOver = &levelLine(over);
     auto& earned = node(over, "Earned", {0, -66}, {420, 90});

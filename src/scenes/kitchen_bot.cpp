@@ -186,8 +186,17 @@ std::vector<eng::Ref<T>> sourcesIn(eng::GameObject& root) {
 }  // namespace
 
 bool KitchenBot::learn() {
-    if (kitchen_) return true;
+    // A kitchen learned in a level that has since been left (home, next, replay) is forgotten.
     auto* gm = gameManager();
+    if (kitchen_ && gm && learnedFor_.get() == gm) return true;
+    if (kitchen_) {
+        kitchen_.reset();
+        learnedFor_ = {};
+        // Keyed by address: a new scene's objects may reuse the old ones'.
+        lastTap_.clear();
+        unwantedSince_.clear();
+        hintTaps_ = 0;
+    }
     if (!gm || !gm->plateManager || !gm->customerManager) return false;
     const auto r = static_cast<size_t>(gm->gpNumber);
     eng::GameObject* root = r < gm->gplays.size() ? gm->gplays[r].get() : nullptr;
@@ -229,6 +238,7 @@ bool KitchenBot::learn() {
     auto cupcakes = refsIn<CupCakes>(*root);
     if (!cupcakes.empty()) k->cupcakes = cupcakes.front();
     kitchen_ = std::move(k);
+    learnedFor_ = eng::Ref<GameManager>(gm);
     return true;
 }
 
@@ -335,14 +345,14 @@ bool KitchenBot::act() {
     cooldown_ = kFramesBetweenTaps;
     learn();  // before the first tap makes copies of the trays
     if (followHint() || offerTaken()) return true;
-    if (!kitchen_) return false;
+    auto* gm = gameManager();
+    if (!kitchen_ || !gm) return false;
     if (throwing_) {
         auto* plate = throwing_.get();
         throwing_.reset();
         tap(*plate, plate->name);
         return true;
     }
-    auto* gm = gameManager();
     auto& k = *kitchen_;
 
     Look look;

@@ -81,4 +81,5 @@ private:
         void operator()(Kitchen* k) const;
     };
     std::unique_ptr<Kitchen, KitchenDeleter> kitchen_;
+    eng::Ref<GameManager> learnedFor_;  // the level the kitchen was learned in
 };

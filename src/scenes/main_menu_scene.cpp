@@ -811,7 +811,8 @@ void buildShopDialog(GameObject& popups, Refs& r) {
     r.menu->shop = &dlg;
     auto& offers = node(popups, "OfferPacks").addComponent<OfferPackManager>();
     offers.mainMenuUI = r.ui;
-    shop_builder::buildOfferPacks(offers, popups, shop, r.menu->gameObject(), {-540, 200});
+    // Left side, between the daily tasks and the profile button.
+    shop_builder::buildOfferPacks(offers, popups, shop, r.menu->gameObject(), {-540, 70});
     node(popups, "OfferManager").addComponent<OfferManager>();
 }
 

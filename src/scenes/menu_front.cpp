@@ -153,10 +153,13 @@ void buildSettings(eng::Scene& scene, MainMenuUI& ui) {
     wideButton(games, "GemsBoardButton", {0, 36}, "leaderboard", "Gems_Leaderboard",
                call(ui, [](MainMenuUI& u) { u.clickOnShowLeaderBoadGems(); }));
     // One of the two shows, by whether the player is signed in.
-    wideButton(games, "SignInButton", {0, 150}, "more_games", "Sign_In",
-               call(ui, [](MainMenuUI& u) { u.signInGameCenter(); }));
-    wideButton(games, "SignOutButton", {0, 150}, "sign_out", "Sign_Out",
-               call(ui, [](MainMenuUI& u) { u.signOutGameCenter(); }));
+    auto& signIn = wideButton(games, "SignInButton", {0, 150}, "more_games", "Sign_In",
+                              call(ui, [](MainMenuUI& u) { u.signInGameCenter(); }));
+    auto& signOut = wideButton(games, "SignOutButton", {0, 150}, "sign_out", "Sign_Out",
+                               call(ui, [](MainMenuUI& u) { u.signOutGameCenter(); }));
+    auto& signState = games.addComponent<GamesDialogSignIn>();
+    signState.signInButton = eng::Ref<GameObject>(&signIn);
+    signState.signOutButton = eng::Ref<GameObject>(&signOut);
     closeCross(games, call(ui, [](MainMenuUI& u) { u.closeGameCenterDialogue(); }));
 
     // The achievements panel: the daily challenges page, on its dimmed backdrop.

@@ -5,7 +5,7 @@
 namespace service_ui {
 namespace {
 
-constexpr float kToastTop = 70;
+constexpr float kToastTop = 108;  // under the top bars, so the counts they show stay in sight
 constexpr float kToastGap = 84;
 // Room for two lines: a reminder's words with the game's name before them take that in most
 // languages.

@@ -10,6 +10,7 @@
 #include "core/timer_or_customer.h"
 #include "core/ui_manager.h"
 #include "progression/power_up.h"
+#include "services/service_overlay.h"
 
 using namespace level_test;
 
@@ -364,4 +365,33 @@ TEST(LevelEnd, SixthWinAsksForARatingFirst) {
     EXPECT_EQ(d.pref("DialogueCounter"), 1);
     EXPECT_EQ(d.pref("callRateDialogue"), 0);
     EXPECT_EQ(d.eco().SET_GET_TOTAL_GEMS_OF_GAME(), 2);
+}
+
+// The large banner of every second win lies along the bottom edge; nothing of the results
+// dialog a player taps may lie under it.
+TEST(LevelEnd, TheWinDialogsButtonsStayClearOfTheLargeBanner) {
+    LevelDriver d;
+    d.h.step();
+    AdsUtility::initializeMediation(true);
+    eng::prefs().setInt("AdsCounterForLevelComplete", 1);
+    d.start(repeated(2, "A1", 10, 600));
+    d.gm().levelCompleted();
+    d.step(240);  // the count-up and the way on
+    ASSERT_TRUE(d.panelShown("LevelCompleteDialogue"));
+    if (!AdsUtility::isBannerShown(MyBannerViewEnum::Large))
+        AdsUtility::showBanner(AdsUtility::kPlacementSuccess, MyBannerViewEnum::Large);
+    auto* banner = service_ui::root().findPath("Banners/LargeBanner");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->activeInHierarchy());
+    const eng::Rect b = banner->worldRect();
+    auto* dialog = d.h.engine->world.find("Dialogs/ResultsOverlay/LevelCompleteDialogue");
+    ASSERT_NE(dialog, nullptr);
+    std::vector<eng::Button*> buttons;
+    dialog->getComponentsInChildren<eng::Button>(buttons);
+    ASSERT_GE(buttons.size(), 4u);
+    for (auto* button : buttons) {
+        const eng::Rect r = button->gameObject().worldRect();
+        const bool apart = r.y + r.h <= b.y || r.y >= b.y + b.h || r.x + r.w <= b.x || r.x >= b.x + b.w;
+        EXPECT_TRUE(apart) << button->gameObject().name << " lies under the large banner";
+    }
 }

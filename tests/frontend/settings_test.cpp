@@ -187,7 +187,9 @@ TEST_F(SettingsTest, LeaderboardsSignInFirstWhenSignedOut) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->activeSelf());
     ASSERT_TRUE(h.tap("ServiceOverlay/GamesAchievements/Panel/Close"));
-    EXPECT_TRUE(active("Popups/GamesOverlay/GamesDialog/SignInButton"));  // as it was when opened
+    // Signed in by the board button, the open dialog offers a sign-out, not a second sign-in.
+    EXPECT_FALSE(active("Popups/GamesOverlay/GamesDialog/SignInButton"));
+    EXPECT_TRUE(active("Popups/GamesOverlay/GamesDialog/SignOutButton"));
     tap("Popups/GamesOverlay/GamesDialog/Close");
     h.step(20);
     openFan();

@@ -18,6 +18,7 @@
 #include "scenes/gameplay_scene.h"
 #include "progression/tutorial.h"
 #include "scenes/kitchen_bot.h"
+#include "scenes/scene_registry.h"
 #include "support/harness.h"
 
 namespace {
@@ -189,3 +190,28 @@ TEST(TutorialLevel, TheHandLeadsThroughLevel1FirstJobToAWin) {
                                                "FishPlate1"}));
 }
 
+
+// The bot kept in a window across levels: leaving a won level for the menu must not leave it
+// reading the gone kitchen, and the next level's kitchen is learned afresh.
+TEST(KitchenBotAcrossScenes, ForgetsALeftKitchenAndLearnsTheNextOne) {
+    testing_support::Harness h;
+    startLevelDirect(5, 1);
+    h.step(3);
+    h.run(0.5);
+    KitchenBot bot(*h.engine);
+    ASSERT_EQ(bot.play(300), "won");
+    scenes::registerAll(h.engine->world);
+    h.engine->world.loadSceneNow("Main Menu");
+    for (int i = 0; i < 120; ++i) {
+        bot.act();
+        h.step();
+    }
+    ASSERT_EQ(currentGameManager(), nullptr);
+    startLevelDirect(5, 2);
+    h.step(3);
+    h.run(0.5);
+    auto* gm = currentGameManager();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(bot.play(300), "won") << "coins " << gm->currentCoins << " of " << gm->targetLCoins;
+    EXPECT_GT(gm->_dishesServed, 0);
+}
