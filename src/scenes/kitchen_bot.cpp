@@ -530,15 +530,18 @@ bool KitchenBot::cupcake(Look& look) {
 bool KitchenBot::gather(Look& look) {
     auto& k = *kitchen_;
     std::map<std::string, int> lacking;  // filled below, before the first use
+    // Whether any dish of the plate's family has `n` among its parts.
+    auto inFamily = [&](const auto& p, const std::string& n) {
+        for (auto& id : *p.family) {
+            const auto& names = namesOf(id);
+            if (std::find(names.begin() + 1, names.end(), n) != names.end()) return true;
+        }
+        return false;
+    };
     auto firstTakerWants = [&](const std::string& n) {
         const bool cooked = has(k.cooked, n);
         for (auto& p : look.plates) {
-            bool inFamily = false;
-            for (auto& id : *p.family) {
-                const auto& names = namesOf(id);
-                inFamily = inFamily || std::find(names.begin() + 1, names.end(), n) != names.end();
-            }
-            if (!inFamily || has(p.have, n)) continue;
+            if (!inFamily(p, n) || has(p.have, n)) continue;
             // Add-ons go only onto a plate with its dish on it; cooked parts onto any.
             if (!cooked && !p.plate->isMainItemPlaced) continue;
             if (look.nextNeed(p) == n) return true;
@@ -555,12 +558,7 @@ bool KitchenBot::gather(Look& look) {
     // takes it, if that still makes a dish (of its own order, when it has one).
     auto firstTakerKeeps = [&](const std::string& n) {
         for (auto& p : look.plates) {
-            bool inFamily = false;
-            for (auto& id : *p.family) {
-                const auto& names = namesOf(id);
-                inFamily = inFamily || std::find(names.begin() + 1, names.end(), n) != names.end();
-            }
-            if (!inFamily || has(p.have, n)) continue;
+            if (!inFamily(p, n) || has(p.have, n)) continue;
             if (p.bubble >= 0) return has(look.bubbles[static_cast<size_t>(p.bubble)].needs, n);
             for (auto& id : *p.family) {
                 const auto& names = namesOf(id);

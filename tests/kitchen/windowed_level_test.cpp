@@ -15,6 +15,7 @@
 #include "scenes/kitchen_bot.h"
 #include "scenes/scene_registry.h"
 #include "support/harness.h"
+#include "support/screen_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -25,22 +26,6 @@ struct WindowedCase {
     int level;
 };
 void PrintTo(const WindowedCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<uint32_t> shot(eng::Renderer& r, const std::string& file) {
-    std::vector<uint32_t> out;
-    EXPECT_TRUE(r.saveScreenshot(file));
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    fs::remove(file);
-    if (!raw) return out;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        out.insert(out.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return out;
-}
 
 class WindowedLevel : public ::testing::TestWithParam<WindowedCase> {};
 
@@ -60,9 +45,9 @@ TEST_P(WindowedLevel, KeepsShowingTheFrameDrawnWhole) {
     const std::string base = (fs::temp_directory_path() / ("sk_windowed_" + std::to_string(::getpid()))).string();
     for (int checkpoint = 1; checkpoint <= 4; ++checkpoint) {
         for (int i = 0; i < 150; ++i) engine.step(1.0 / 60);
-        std::vector<uint32_t> kept = shot(*window, base + "_kept.png");
+        std::vector<uint32_t> kept = test::screenPixels(*window, base + "_kept.png");
         window->invalidate();  // the next read draws the last frame again from scratch
-        std::vector<uint32_t> whole = shot(*window, base + "_whole.png");
+        std::vector<uint32_t> whole = test::screenPixels(*window, base + "_whole.png");
         ASSERT_FALSE(kept.empty());
         ASSERT_EQ(kept.size(), whole.size());
         size_t differ = 0, first = 0;

@@ -16,6 +16,7 @@
 #include "platform/render.h"
 #include "platform/render_sdl.h"
 #include "platform/visuals.h"
+#include "support/screen_pixels.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -535,21 +536,6 @@ protected:
         f(r);
         r.endFrame();
     }
-    static std::vector<uint32_t> pixels(SdlRenderer& r, const std::string& file) {
-        EXPECT_TRUE(r.saveScreenshot(file));
-        std::vector<uint32_t> out;
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        fs::remove(file);
-        if (!raw) return out;
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(raw);
-        for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-            out.insert(out.end(), row, row + s->w);
-        }
-        SDL_FreeSurface(s);
-        return out;
-    }
 };
 
 SpriteDraw drawOf(std::string_view name, Rect dst) {
@@ -698,7 +684,8 @@ TEST_P(WindowRedraw, MatchesTheFrameDrawnWhole) {
         fresh->setBanner(c.bannerAfter);
         draw(*fresh, c.clearAfter, c.after);
         std::string base = (fs::temp_directory_path() / ("sk_redraw_" + std::to_string(::getpid()))).string();
-        std::vector<uint32_t> a = pixels(*kept, base + "_kept.png"), b = pixels(*fresh, base + "_fresh.png");
+        std::vector<uint32_t> a = test::screenPixels(*kept, base + "_kept.png"),
+                              b = test::screenPixels(*fresh, base + "_fresh.png");
         ASSERT_EQ(a.size(), size_t(w) * h);
         ASSERT_EQ(b.size(), a.size());
         size_t differ = 0, first = 0;
