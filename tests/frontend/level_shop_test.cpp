@@ -14,18 +14,23 @@ using namespace level_test;
 
 namespace {
 
-constexpr const char* kShop = "Dialogs/ShopOverlay/ShopDialogue";
-
-TEST(LevelShop, TheDailyRewardPackRestartsTheDailyCountdown) {
-    InAppPurchasing::setInstance(nullptr);
-    LocalNotifications::resetForTests();
-    LevelDriver d;
+// Level 12 with three patient customers, each ordering "A1".
+void startSmallLevel(LevelDriver& d) {
     d.h.step();
     Job j;
     j.coins = 100;
     j.customerTime = 600;
     j.customers.assign(3, {"A1"});
     d.start(j, 12);
+}
+
+constexpr const char* kShop = "Dialogs/ShopOverlay/ShopDialogue";
+
+TEST(LevelShop, TheDailyRewardPackRestartsTheDailyCountdown) {
+    InAppPurchasing::setInstance(nullptr);
+    LocalNotifications::resetForTests();
+    LevelDriver d;
+    startSmallLevel(d);
     d.step(2);
     d.gm().openShopDialogue();
     d.step(20);
@@ -64,12 +69,7 @@ TEST(LevelShop, TheDailyRewardPackRestartsTheDailyCountdown) {
 TEST(LevelOfferPack, ThePackShownAfterALostLevelClosesAndOpensAgainWhileTheGameIsFrozen) {
     InAppPurchasing::setInstance(nullptr);
     LevelDriver d;
-    d.h.step();
-    Job j;
-    j.coins = 100;
-    j.customerTime = 600;
-    j.customers.assign(3, {"A1"});
-    d.start(j, 12);
+    startSmallLevel(d);
     d.gm().gameComplete->levelFailed();
     d.step(30);
     ASSERT_EQ(eng::timeScale(), 0.f);

@@ -18,17 +18,23 @@ using namespace menu_test;
 
 namespace {
 
-using UpgradeKitchenTest = MenuFixture;
+struct UpgradeKitchenTest : MenuFixture {
+    // Wins the levels before `level`, then opens the upgrade window from its target screen.
+    void openUpgradesBefore(int level, int coins, int keys = 0) {
+        registerGameplayScenes(h.engine->world);
+        for (int n = 1; n < level; ++n) winLevel(n);
+        eng::prefs().setInt(GC::totalCoins, coins);
+        if (keys) eng::prefs().setInt(GC::keyValue, keys);
+        openMenu();
+        openMap();
+        tap(levelPath(level));
+        tap("Popups/TargetOverlay/TargetScreen/UpgradeButton");
+        h.step(2);
+    }
+};
 
 TEST_F(UpgradeKitchenTest, BoughtStoveAndPlateStepsOpenInTheNextLevel) {
-    registerGameplayScenes(h.engine->world);
-    for (int n = 1; n <= 4; ++n) winLevel(n);
-    eng::prefs().setInt(GC::totalCoins, 2000);
-    openMenu();
-    openMap();
-    tap(levelPath(5));
-    tap("Popups/TargetOverlay/TargetScreen/UpgradeButton");
-    h.step(2);
+    openUpgradesBefore(5, 2000);
     for (const char* item : {"SteakStoveUpgrade", "PlatesUpgrade"}) {
         upgrades().clickOnItemForUpgrade(*h.scene().findDeep(item));
         upgrades().clickOnOkButton();
@@ -59,14 +65,7 @@ void collectSprites(const eng::GameObject& o, std::vector<std::string>& out) {
 }
 
 TEST_F(UpgradeKitchenTest, BoughtDishMachineAndCupcakeStepsShowInTheNextLevel) {
-    registerGameplayScenes(h.engine->world);
-    for (int n = 1; n <= 9; ++n) winLevel(n);
-    eng::prefs().setInt(GC::totalCoins, 5000);
-    openMenu();
-    openMap();
-    tap(levelPath(10));
-    tap("Popups/TargetOverlay/TargetScreen/UpgradeButton");
-    h.step(2);
+    openUpgradesBefore(10, 5000);
     const int patty = eco().PRICE_OF_PATTY();
     for (const char* item : {"SteakUpgrade", "CakeMakerUpgrade", "CupCakeUpgrade"}) {
         upgrades().clickOnItemForUpgrade(*h.scene().findDeep(item));
@@ -110,15 +109,7 @@ TEST_F(UpgradeKitchenTest, BoughtDishMachineAndCupcakeStepsShowInTheNextLevel) {
 struct KitchenReadsFlags : UpgradeKitchenTest {
     // Buys step 1 of each item on the target screen of `level`, then plays that level.
     void buyThenPlay(int level, std::initializer_list<const char*> items) {
-        registerGameplayScenes(h.engine->world);
-        for (int n = 1; n < level; ++n) winLevel(n);
-        eng::prefs().setInt(GC::totalCoins, 50000);
-        eng::prefs().setInt(GC::keyValue, 500);
-        openMenu();
-        openMap();
-        tap(levelPath(level));
-        tap("Popups/TargetOverlay/TargetScreen/UpgradeButton");
-        h.step(2);
+        openUpgradesBefore(level, 50000, 500);
         for (const char* item : items) {
             SCOPED_TRACE(item);
             upgrades().clickOnItemForUpgrade(*h.scene().findDeep(item));
