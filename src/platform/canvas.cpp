@@ -112,113 +112,192 @@ Canvas Canvas::fromArgb(const uint32_t* pixels, int w, int h, int pitchInPixels)
     return c;
 }
 
-void Canvas::toArgb(uint32_t* out, int pitchInPixels) const {
-    // Rounds as lround does for these non-negative values, without a library call a channel.
-    auto byte = [](float v) { return uint32_t(double(clamp01(v) * 255.f) + 0.5); };
-    auto convert = [&byte](const Px& p) -> uint32_t {
-        if (!(p.a > 0.5f / 255.f)) return 0;
-        // Dividing by an alpha of exactly 1 changes nothing.
-        if (p.a == 1) return byte(p.a) << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
-        return byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a);
-    };
-    // Composed sprites are mostly long runs of one colour: a run is converted once.
-    Px last{-1, -1, -1, -1};
-    uint32_t lastV = 0;
-    for (int y = 0; y < h_; ++y) {
-        const Px* row = &px_[size_t(y) * w_];
-        uint32_t* dst = out + size_t(y) * pitchInPixels;
-        for (int x = 0; x < w_; ++x) {
-            const Px& p = row[x];
-            if (!(p.r == last.r && p.g == last.g && p.b == last.b && p.a == last.a)) {
-                last = p;
-                lastV = convert(p);
-            }
-            dst[x] = lastV;
+namespace {
+
+// One shape as fillShape draws it. A pixel's value depends only on its distance to the edge,
+// which is the same for its mirror images across both middle lines and only grows toward the
+// edge: each row is worked out from its ends inward until the plain inside begins.
+class ShapeRows {
+public:
+    ShapeRows(int w, int h, Canvas::Shape shape, float radius, Color fill, Color border, float borderWidth)
+        : w_(w), h_(h), shape_(shape), hw_(w / 2.f), hh_(h / 2.f), ring_(shape == Canvas::Shape::Ring),
+          edge_(static_cast<size_t>((w + 1) / 2)), drawn_(static_cast<size_t>((w + 1) / 2)) {
+        r_ = std::clamp(radius, 0.f, std::min(hw_, hh_));
+        band_ = borderWidth;
+        if (ring_ && band_ <= 0) band_ = std::max(2.f, std::min(w, h) * 0.12f);
+        bordered_ = !ring_ && band_ > 0 && border.a > 0;
+        pf_ = premultiplied(fill), pb_ = premultiplied(border);
+    }
+
+    // Works out row y of the top half (rows y and h - 1 - y look the same).
+    void compute(int y) {
+        const float py = y + 0.5f - hh_;
+        const int half = (w_ + 1) / 2;
+        inside_ = 0;
+        for (; inside_ < half; ++inside_) {
+            float sd = distance(inside_ + 0.5f - hw_, py);
+            if (deep(sd)) break;
+            drawn_[size_t(inside_)] = value(sd, edge_[size_t(inside_)]);
         }
     }
+
+    // Whether the row last computed looks like the one computed before `other` was copied.
+    bool sameAs(const ShapeRows& other) const {
+        if (inside_ != other.inside_) return false;
+        for (int x = 0; x < inside_; ++x) {
+            if (drawn_[size_t(x)] != other.drawn_[size_t(x)]) return false;
+            if (!drawn_[size_t(x)]) continue;
+            const Canvas::Px &a = edge_[size_t(x)], &b = other.edge_[size_t(x)];
+            if (!(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)) return false;
+        }
+        return true;
+    }
+
+    // Puts the row last computed over a row of pixels.
+    void paint(Canvas::Px* d) const {
+        for (int x = 0; x < inside_; ++x) {
+            if (!drawn_[size_t(x)]) continue;
+            over(d[x], edge_[size_t(x)]);
+            if (w_ - 1 - x != x) over(d[w_ - 1 - x], edge_[size_t(x)]);
+        }
+        if (!ring_ && inside_ < w_ - inside_) {
+            if (pf_.a == 1)
+                std::fill(d + inside_, d + (w_ - inside_), pf_);
+            else
+                for (int x = inside_; x < w_ - inside_; ++x) over(d[x], pf_);
+        }
+    }
+
+private:
+    float distance(float px, float py) const {
+        switch (shape_) {
+            case Canvas::Shape::Rect: return roundRectDistance(px, py, hw_, hh_, 0);
+            case Canvas::Shape::Round: return roundRectDistance(px, py, hw_, hh_, r_);
+            default: return ellipseDistance(px, py, hw_, hh_);
+        }
+    }
+    // Deep inside, a pixel is the plain fill (a ring leaves it untouched).
+    bool deep(float sd) const {
+        if (ring_ || bordered_) return sd + band_ + 0.5f <= 0 && (ring_ || 0.5f - sd >= 1);
+        return 0.5f - sd >= 1;
+    }
+    bool value(float sd, Canvas::Px& out) const {
+        float cover = clamp01(0.5f - sd);
+        if (cover <= 0) return false;
+        Canvas::Px p = pf_;
+        if (ring_) {
+            cover *= clamp01(sd + band_ + 0.5f);
+        } else if (bordered_) {
+            float t = clamp01(sd + band_ + 0.5f);
+            p = {pf_.r + (pb_.r - pf_.r) * t, pf_.g + (pb_.g - pf_.g) * t, pf_.b + (pb_.b - pf_.b) * t,
+                 pf_.a + (pb_.a - pf_.a) * t};
+        }
+        out = {p.r * cover, p.g * cover, p.b * cover, p.a * cover};
+        return true;
+    }
+
+    int w_, h_;
+    Canvas::Shape shape_;
+    float hw_, hh_, r_ = 0, band_ = 0;
+    bool ring_, bordered_ = false;
+    Canvas::Px pf_, pb_;
+    int inside_ = 0;
+    std::vector<Canvas::Px> edge_;
+    std::vector<char> drawn_;
+};
+
+// The checker's columns: which are odd.
+std::vector<char> checkerColumns(int w, float tile) {
+    std::vector<char> odd(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) odd[size_t(x)] = int(x / tile) % 2;
+    return odd;
+}
+
+int checkerRowParity(int y, float tile) { return int(y / tile) % 2; }
+
+void checkerRow(Canvas::Px* row, int w, const std::vector<char>& oddColumn, int oddRow, const Canvas::Px& p) {
+    for (int x = 0; x < w; ++x) {
+        if (oddColumn[size_t(x)] == oddRow) continue;
+        Canvas::Px& d = row[x];
+        float k = d.a;
+        over(d, {p.r * k, p.g * k, p.b * k, p.a * k});
+    }
+}
+
+// Rounds as lround does for these non-negative values, without a library call a channel.
+uint32_t argbByte(float v) { return uint32_t(double(clamp01(v) * 255.f) + 0.5); }
+
+uint32_t argbOf(const Canvas::Px& p) {
+    if (!(p.a > 0.5f / 255.f)) return 0;
+    // Dividing by an alpha of exactly 1 changes nothing.
+    if (p.a == 1) return argbByte(p.a) << 24 | argbByte(p.r) << 16 | argbByte(p.g) << 8 | argbByte(p.b);
+    return argbByte(p.a) << 24 | argbByte(p.r / p.a) << 16 | argbByte(p.g / p.a) << 8 | argbByte(p.b / p.a);
+}
+
+// Composed sprites are mostly long runs of one colour: a run is converted once.
+void argbRow(const Canvas::Px* row, int w, uint32_t* dst, Canvas::Px& last, uint32_t& lastV) {
+    for (int x = 0; x < w; ++x) {
+        const Canvas::Px& p = row[x];
+        if (!(p.r == last.r && p.g == last.g && p.b == last.b && p.a == last.a)) {
+            last = p;
+            lastV = argbOf(p);
+        }
+        dst[x] = lastV;
+    }
+}
+
+}  // namespace
+
+void Canvas::toArgb(uint32_t* out, int pitchInPixels) const {
+    Px last{-1, -1, -1, -1};
+    uint32_t lastV = 0;
+    for (int y = 0; y < h_; ++y) argbRow(&px_[size_t(y) * w_], w_, out + size_t(y) * pitchInPixels, last, lastV);
 }
 
 void Canvas::fillShape(Shape shape, float radius, Color fill, Color border, float borderWidth) {
     if (empty()) return;
-    float hw = w_ / 2.f, hh = h_ / 2.f;
-    float r = std::clamp(radius, 0.f, std::min(hw, hh));
-    bool ring = shape == Shape::Ring;
-    float band = borderWidth;
-    if (ring && band <= 0) band = std::max(2.f, std::min(w_, h_) * 0.12f);
-    bool bordered = !ring && band > 0 && border.a > 0;
-    Px pf = premultiplied(fill), pb = premultiplied(border);
-    auto distance = [&](float px, float py) {
-        switch (shape) {
-            case Shape::Rect: return roundRectDistance(px, py, hw, hh, 0);
-            case Shape::Round: return roundRectDistance(px, py, hw, hh, r);
-            default: return ellipseDistance(px, py, hw, hh);
-        }
-    };
-    // Deep inside, a pixel is the plain fill (a ring leaves it untouched).
-    auto deep = [&](float sd) {
-        if (ring || bordered) return sd + band + 0.5f <= 0 && (ring || 0.5f - sd >= 1);
-        return 0.5f - sd >= 1;
-    };
-    auto value = [&](float sd, Px& out) {
-        float cover = clamp01(0.5f - sd);
-        if (cover <= 0) return false;
-        Px p = pf;
-        if (ring) {
-            cover *= clamp01(sd + band + 0.5f);
-        } else if (bordered) {
-            float t = clamp01(sd + band + 0.5f);
-            p = {pf.r + (pb.r - pf.r) * t, pf.g + (pb.g - pf.g) * t, pf.b + (pb.b - pf.b) * t,
-                 pf.a + (pb.a - pf.a) * t};
-        }
-        out = {p.r * cover, p.g * cover, p.b * cover, p.a * cover};
-        return true;
-    };
-    // A pixel's value depends only on its distance to the edge, which is the same for its
-    // mirror images across both middle lines and only grows toward the edge: each row is
-    // worked out from its ends inward until the plain inside begins, then mirrored.
-    const int half = (w_ + 1) / 2;
-    std::vector<Px> edge(static_cast<size_t>(half));
-    std::vector<char> drawn(static_cast<size_t>(half));
+    ShapeRows rows(w_, h_, shape, radius, fill, border, borderWidth);
     for (int y = 0; y < (h_ + 1) / 2; ++y) {
-        float py = y + 0.5f - hh;
-        int inside = 0;
-        for (; inside < half; ++inside) {
-            float sd = distance(inside + 0.5f - hw, py);
-            if (deep(sd)) break;
-            drawn[size_t(inside)] = value(sd, edge[size_t(inside)]);
-        }
-        for (int row : {y, h_ - 1 - y}) {
-            Px* d = &at(0, row);
-            for (int x = 0; x < inside; ++x) {
-                if (!drawn[size_t(x)]) continue;
-                over(d[x], edge[size_t(x)]);
-                if (w_ - 1 - x != x) over(d[w_ - 1 - x], edge[size_t(x)]);
-            }
-            if (!ring && inside < w_ - inside) {
-                if (pf.a == 1)
-                    std::fill(d + inside, d + (w_ - inside), pf);
-                else
-                    for (int x = inside; x < w_ - inside; ++x) over(d[x], pf);
-            }
-            if (h_ - 1 - y == y) break;
-        }
+        rows.compute(y);
+        rows.paint(&at(0, y));
+        if (h_ - 1 - y != y) rows.paint(&at(0, h_ - 1 - y));
     }
 }
 
 void Canvas::checker(float tile, Color c) {
     if (tile < 1 || empty()) return;
-    Px p = premultiplied(c);
-    std::vector<char> oddColumn(static_cast<size_t>(w_));
-    for (int x = 0; x < w_; ++x) oddColumn[size_t(x)] = int(x / tile) % 2;
-    for (int y = 0; y < h_; ++y) {
-        const int oddRow = int(y / tile) % 2;
-        Px* row = &at(0, y);
-        for (int x = 0; x < w_; ++x) {
-            if (oddColumn[size_t(x)] == oddRow) continue;
-            Px& d = row[x];
-            float k = d.a;
-            over(d, {p.r * k, p.g * k, p.b * k, p.a * k});
+    const std::vector<char> oddColumn = checkerColumns(w_, tile);
+    const Px p = premultiplied(c);
+    for (int y = 0; y < h_; ++y) checkerRow(&at(0, y), w_, oddColumn, checkerRowParity(y, tile), p);
+}
+
+void Canvas::shapeToArgb(int w, int h, Shape shape, float radius, Color fill, Color border, float borderWidth,
+                         float tile, Color tileColor, uint32_t* out, int pitchInPixels) {
+    if (w <= 0 || h <= 0) return;
+    // Rows of a shape repeat (a rectangle's whole inside, a checker's rows within a tile), so a
+    // row that is worked out like the one above it is copied from there.
+    ShapeRows rows(w, h, shape, radius, fill, border, borderWidth), above = rows;
+    const bool checkered = tile >= 1 && tileColor.a > 0;
+    const std::vector<char> oddColumn = checkered ? checkerColumns(w, tile) : std::vector<char>{};
+    const Px p = premultiplied(tileColor);
+    std::vector<Px> row(static_cast<size_t>(w));
+    Px last{-1, -1, -1, -1};
+    uint32_t lastV = 0;
+    int aboveParity = -1;
+    for (int y = 0; y < h; ++y) {
+        rows.compute(std::min(y, h - 1 - y));
+        const int parity = checkered ? checkerRowParity(y, tile) : 0;
+        uint32_t* dst = out + size_t(y) * pitchInPixels;
+        if (y > 0 && parity == aboveParity && rows.sameAs(above)) {
+            std::copy(dst - pitchInPixels, dst - pitchInPixels + w, dst);
+            continue;
         }
+        std::fill(row.begin(), row.end(), Px{});
+        rows.paint(row.data());
+        if (checkered) checkerRow(row.data(), w, oddColumn, parity, p);
+        argbRow(row.data(), w, dst, last, lastV);
+        std::swap(rows, above);
+        aboveParity = parity;
     }
 }
 

@@ -28,6 +28,11 @@ public:
     // 32-bit words laid out as 0xAARRGGBB with straight alpha (SDL's ARGB8888).
     static Canvas fromArgb(const uint32_t* pixels, int w, int h, int pitchInPixels);
     void toArgb(uint32_t* out, int pitchInPixels) const;
+    // What fillShape and then checker (a tile under 1 or a clear tileColor: none) draw on a
+    // clear w x h canvas, as toArgb gives it, without the canvas: a full-screen floor costs
+    // a few distinct rows instead of a million pixels.
+    static void shapeToArgb(int w, int h, Shape shape, float radius, Color fill, Color border, float borderWidth,
+                            float tile, Color tileColor, uint32_t* out, int pitchInPixels);
 
     // Fills the whole canvas with a shape: `radius` rounds a Round's corners; the border is a band
     // of borderWidth inside the edge (a Ring is only that band, in `fill`).

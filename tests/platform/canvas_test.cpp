@@ -136,6 +136,64 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"OneRow", Canvas::Shape::Rect, 7, 1, 0, kGlass, kBlue, 2}),
     [](const testing::TestParamInfo<FillCase>& i) { return i.param.name; });
 
+struct ArgbCase {
+    std::string name;
+    Canvas::Shape shape;
+    int w, h;
+    float radius;
+    Color fill, border;
+    float borderWidth;
+    float tile;
+    Color tileColor;
+};
+
+void PrintTo(const ArgbCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasShapeToArgb : public testing::TestWithParam<ArgbCase> {};
+
+// Written without a canvas, a shape still gets the pixels the canvas gives it, row for row,
+// and nothing outside its rows is touched.
+TEST_P(CanvasShapeToArgb, GivesThePixelsOfTheComposedCanvas) {
+    const ArgbCase& c = GetParam();
+    Canvas ref(c.w, c.h);
+    ref.fillShape(c.shape, c.radius, c.fill, c.border, c.borderWidth);
+    if (c.tileColor.a > 0) ref.checker(c.tile, c.tileColor);
+    const int pitch = c.w + 3;
+    std::vector<uint32_t> want(size_t(pitch) * c.h, 0xDEADBEEF), got = want;
+    ref.toArgb(want.data(), pitch);
+    Canvas::shapeToArgb(c.w, c.h, c.shape, c.radius, c.fill, c.border, c.borderWidth, c.tile, c.tileColor, got.data(),
+                        pitch);
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < pitch; ++x) {
+            const size_t i = size_t(y) * pitch + x;
+            if (got[i] != want[i] && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": got " << std::hex << got[i] << ", want " << want[i];
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+const Color kTile{0.9f, 0.8f, 0.6f, 1}, kSoftTile{0.1f, 0.1f, 0.3f, 0.4f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CanvasShapeToArgb,
+    testing::Values(ArgbCase{"FullScreenFloor", Canvas::Shape::Rect, 1280, 720, 0, kRed, kNone, 0, 64, kTile},
+                    ArgbCase{"FloorWithFractionalTiles", Canvas::Shape::Rect, 1400, 788, 0, kRed, kNone, 0, 98.4f, kSoftTile},
+                    ArgbCase{"BorderedCounter", Canvas::Shape::Rect, 1280, 360, 0, kRed, kBlue, 6, 0, kNone},
+                    ArgbCase{"BorderedFloor", Canvas::Shape::Rect, 301, 91, 0, kRed, kBlue, 4, 7.5f, kTile},
+                    ArgbCase{"RoundPanel", Canvas::Shape::Round, 640, 420, 24, kRed, kBlue, 5, 0, kNone},
+                    ArgbCase{"RoundOddCheckered", Canvas::Shape::Round, 257, 121, 28, kRed, kBlue, 6, 33.3f, kSoftTile},
+                    ArgbCase{"CircleWithBorder", Canvas::Shape::Circle, 260, 260, 0, kRed, kBlue, 10, 0, kNone},
+                    ArgbCase{"FlatCircleCheckered", Canvas::Shape::Circle, 151, 37, 0, kRed, kNone, 0, 5, kTile},
+                    ArgbCase{"Ring", Canvas::Shape::Ring, 80, 55, 0, kRed, kNone, 9, 0, kNone},
+                    ArgbCase{"TranslucentFill", Canvas::Shape::Round, 99, 64, 16, kGlass, kBlue, 5, 4, kSoftTile},
+                    ArgbCase{"TileBelowAPixel", Canvas::Shape::Rect, 40, 30, 0, kRed, kNone, 0, 0.5f, kTile},
+                    ArgbCase{"TilePixelWide", Canvas::Shape::Rect, 40, 30, 0, kGlass, kNone, 0, 1, kTile},
+                    ArgbCase{"OnePixel", Canvas::Shape::Circle, 1, 1, 0, kRed, kBlue, 1, 0, kNone},
+                    ArgbCase{"OneColumn", Canvas::Shape::Round, 1, 9, 3, kRed, kBlue, 1, 2, kTile},
+                    ArgbCase{"OneRow", Canvas::Shape::Rect, 7, 1, 0, kGlass, kBlue, 2, 0, kNone}),
+    [](const testing::TestParamInfo<ArgbCase>& i) { return i.param.name; });
+
 // One axis, one sample at a time: area averaging when shrinking, bilinear when growing.
 void referenceAxis(const Canvas::Px* in, int n, int inStride, Canvas::Px* out, int m, int outStride) {
     if (m < n) {
