@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -358,29 +359,33 @@ void SdlRenderer::checkCatalogue() {
 }
 
 SdlRenderer::CachedTexture SdlRenderer::makeTexture(const Canvas& c) {
+    return makeTexture(c.width(), c.height(), [&c](uint32_t* px, int pitch) { c.toArgb(px, pitch); });
+}
+
+SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWriter& write) {
     CachedTexture out;
-    if (c.empty()) return out;
-    // A software renderer's texture is plain memory: the canvas is converted straight into it.
+    if (w <= 0 || h <= 0) return out;
+    // A software renderer's texture is plain memory: the pixels are written straight into it.
     // Elsewhere a streaming texture would keep a second copy, so the pixels are uploaded once.
     const int access = softwareTextures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    out.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, c.width(), c.height()));
+    out.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h));
     if (!out.texture) return out;
     void* pixels = nullptr;
     int pitch = 0;
     if (softwareTextures_ && SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) == 0) {
-        c.toArgb(static_cast<uint32_t*>(pixels), pitch / 4);
+        write(static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(out.texture.get());
     } else {
-        std::vector<uint32_t> buf(size_t(c.width()) * c.height());
-        c.toArgb(buf.data(), c.width());
-        if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), c.width() * 4) != 0) {
+        std::vector<uint32_t> buf(size_t(w) * h);
+        write(buf.data(), w);
+        if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), w * 4) != 0) {
             out.texture.reset();
             return out;
         }
     }
     SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
-    out.w = c.width(), out.h = c.height();
+    out.w = w, out.h = h;
     return out;
 }
 
@@ -420,14 +425,31 @@ Canvas SdlRenderer::composeSprite(const SpriteDef& def, int w, int h) {
     return c;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int w, int h) {
+const std::string& SdlRenderer::spriteKey(const SpriteDef& def, int w, int h) {
     std::string& key = keyBuf_;
     key.assign(def.name);
     appendNumber(key, float(w));
     appendNumber(key, float(h));
     appendNumber(key, box_.scale);
+    return key;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int w, int h) {
+    const std::string& key = spriteKey(def, w, h);
     if (CachedTexture* t = sprites_.find(key)) return t;
-    return &sprites_.insert(key, makeTexture(composeSprite(def, w, h)), size_t(w) * h * 4);
+    CachedTexture made;
+    if (!def.shape.empty() && def.emoji.empty() && def.label.empty()) {
+        // A plain shape (floors, panels, buttons) is written straight as pixels.
+        const float s = box_.scale;
+        const float tile = def.tile > 0 ? def.tile * s : 0;
+        made = makeTexture(w, h, [&](uint32_t* px, int pitch) {
+            Canvas::shapeToArgb(w, h, shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s,
+                                tile, def.tileColor, px, pitch);
+        });
+    } else {
+        made = makeTexture(composeSprite(def, w, h));
+    }
+    return &sprites_.insert(key, std::move(made), size_t(w) * h * 4);
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& cmd) {
@@ -450,40 +472,81 @@ void SdlRenderer::drawText(const TextDraw& cmd) {
     drawTextNow(cmd);
 }
 
-void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
-    if (!renderer_ || clipEmpty_ || !(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return;
-    if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return;
-    if (cmd.fill != FillMethod::None && !(cmd.fillAmount > 0)) return;
-    checkCatalogue();
-    PixelRect r = toPixels(cmd.dst);
-    // An image without a sprite is a plain rectangle in its colour (backdrops, dimmers).
+namespace {
+// Images without a sprite are plain rectangles in their colour (backdrops, dimmers).
+const SpriteDef& blankSprite() {
     static const SpriteDef kBlank = [] {
         SpriteDef d;
         d.shape = "rect";
         return d;
     }();
-    const SpriteDef* def = cmd.sprite.empty() ? &kBlank : catalogue_->find(cmd.sprite);
-    if (!def) {
-        drawMissing(cmd, r);
-        return;
-    }
+    return kBlank;
+}
+}  // namespace
+
+bool SdlRenderer::drawsNothing(const SpriteDraw& cmd) {
+    if (!(cmd.color.a > 0) || !sane(cmd.dst) || !sane(cmd.rotation)) return true;
+    if (!(cmd.dst.w > 0 && cmd.dst.h > 0)) return true;
+    return cmd.fill != FillMethod::None && !(cmd.fillAmount > 0);
+}
+
+bool SdlRenderer::placeSprite(const SpriteDraw& cmd, const SpriteDef& def, PixelRect& r, int& tw, int& th) const {
+    r = toPixels(cmd.dst);
     if (cmd.rotation == 0) {
         // Whole pixels, so a texture made at this size is copied one to one.
         float x0 = std::round(r.x), y0 = std::round(r.y);
         r = {x0, y0, std::max(1.f, std::round(r.x + r.w) - x0), std::max(1.f, std::round(r.y + r.h) - y0)};
     }
-    if (isPlainRect(*def) && cmd.rotation == 0 && cmd.fill != FillMethod::Radial360) {
-        drawPlainRect(cmd, times(def->color, cmd.color), r);
-        return;
-    }
-    int tw = std::max(1, int(std::lround(r.w))), th = std::max(1, int(std::lround(r.h)));
+    if (isPlainRect(def) && cmd.rotation == 0 && cmd.fill != FillMethod::Radial360) return false;
+    tw = std::max(1, int(std::lround(r.w))), th = std::max(1, int(std::lround(r.h)));
     if (tw > maxTexture_ || th > maxTexture_) {
         float k = float(maxTexture_) / std::max(tw, th);
         tw = std::max(1, int(tw * k)), th = std::max(1, int(th * k));
     }
+    return true;
+}
+
+void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
+    if (!renderer_ || clipEmpty_ || drawsNothing(cmd)) return;
+    checkCatalogue();
+    const SpriteDef* def = cmd.sprite.empty() ? &blankSprite() : catalogue_->find(cmd.sprite);
+    if (!def) {
+        drawMissing(cmd, toPixels(cmd.dst));
+        return;
+    }
+    PixelRect r;
+    int tw = 0, th = 0;
+    if (!placeSprite(cmd, *def, r, tw, th)) {
+        drawPlainRect(cmd, times(def->color, cmd.color), r);
+        return;
+    }
     CachedTexture* tex = spriteTexture(*def, tw, th);
     if (!tex || !tex->texture) return;
     drawTextured(cmd, *tex, r);
+}
+
+void SdlRenderer::decodeFrameEmoji() {
+    // The emoji of sprites this frame composes anew, decoded side by side before any is drawn.
+    std::vector<std::string>& wanted = emojiScratch_;
+    wanted.clear();
+    checkCatalogue();
+    for (size_t i = 0; i < frameCount_; ++i) {
+        const Recorded& c = frame_[i];
+        if (c.kind != Recorded::Kind::Sprite || c.str.empty() || drawsNothing(c.sprite)) continue;
+        const SpriteDef* def = catalogue_->find(c.str);
+        if (!def || def->emoji.empty()) continue;
+        PixelRect r;
+        int tw = 0, th = 0;
+        if (!placeSprite(c.sprite, *def, r, tw, th) || sprites_.find(spriteKey(*def, tw, th))) continue;
+        if (std::find(wanted.begin(), wanted.end(), def->emoji) == wanted.end()) wanted.push_back(def->emoji);
+    }
+    if (wanted.size() > 1) text_->decodeEmoji(wanted, decodeThreads());
+}
+
+int SdlRenderer::decodeThreads() {
+    // Some cores stay for the rest of the machine.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return int(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
 }
 
 void SdlRenderer::drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r) {
@@ -893,6 +956,7 @@ void SdlRenderer::endFrame() {
             ++presented_;
         }
     } else {
+        decodeFrameEmoji();
         if (softwareWindow_) {
             checkCatalogue();
             for (size_t i = 0; i < frameCount_; ++i)

@@ -6,6 +6,7 @@
 // keeps its pixels between frames, so only the rectangles where the two frames differ are
 // drawn again and sent to the window.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -94,9 +95,18 @@ private:
     bool placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst);
     bool changedRegions(std::vector<IntRect>& out);
     void checkCatalogue();
+    static bool drawsNothing(const SpriteDraw& cmd);
+    // Where a sprite lands in pixels and the size of its texture; false for a plain rectangle,
+    // which needs none.
+    bool placeSprite(const SpriteDraw& cmd, const SpriteDef& def, PixelRect& r, int& tw, int& th) const;
+    const std::string& spriteKey(const SpriteDef& def, int w, int h);
+    void decodeFrameEmoji();
+    static int decodeThreads();
     CachedTexture* spriteTexture(const SpriteDef& def, int w, int h);
     Canvas composeSprite(const SpriteDef& def, int w, int h);
     CachedTexture makeTexture(const Canvas& c);
+    using ArgbWriter = std::function<void(uint32_t* pixels, int pitchInPixels)>;
+    CachedTexture makeTexture(int w, int h, const ArgbWriter& write);
     void drawMissing(const SpriteDraw& cmd, const PixelRect& r);
     void drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r);
     void drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);
@@ -129,6 +139,7 @@ private:
     bool dirty_ = true;
     uint64_t presented_ = 0;
     std::string keyBuf_;  // reused for texture-cache keys
+    std::vector<std::string> emojiScratch_;
     int outW_ = 0, outH_ = 0;
     int maxTexture_ = 2560;  // larger sprites are composed at this size and scaled up
     Letterbox box_;

@@ -4,7 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -86,6 +89,13 @@ Canvas canvasFromSurface(SDL_Surface* s) {
     return c;
 }
 
+// The colour emoji as `font` draws it; empty when a character has no glyph there.
+Canvas decodeEmojiWith(TTF_Font* font, const std::string& emoji) {
+    for (auto& cl : text::clusters(emoji))
+        if (!TTF_GlyphIsProvided32(font, cl.base)) return {};
+    return canvasFromSurface(TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
 SDL_Color sdlColor(Color c) {
     auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     return {b(c.r), b(c.g), b(c.b), 255};
@@ -119,10 +129,14 @@ TextRenderer::Face& TextRenderer::face(int s) const {
     if (script)
         for (TTF_Font* t : {f.regular, f.bold})
             if (t) TTF_SetFontScriptName(t, script);
+    // The emoji are bitmaps, which hinting never touches; with light hinting FreeType reads a
+    // glyph's advance from the font's table instead of decoding the whole picture for it.
+    if (s == kEmoji) TTF_SetFontHinting(f.regular, TTF_HINTING_LIGHT);
     return f;
 }
 
 TextRenderer::~TextRenderer() {
+    for (TTF_Font* f : emojiFonts_) TTF_CloseFont(f);
     for (Face& f : faces_) {
         if (f.regular) TTF_CloseFont(f.regular);
         if (f.bold) TTF_CloseFont(f.bold);
@@ -326,11 +340,42 @@ Canvas TextRenderer::emojiImage(std::string_view emoji) {
     if (!f || emoji.empty()) return {};
     std::string key(emoji);
     if (Canvas* c = emoji_.find(key)) return *c;
-    Canvas img;
-    bool all = true;
-    for (auto& cl : text::clusters(emoji)) all = all && TTF_GlyphIsProvided32(f, cl.base);
-    if (all) img = canvasFromSurface(TTF_RenderUTF8_Blended(f, key.c_str(), SDL_Color{255, 255, 255, 255}));
-    return emoji_.insert(key, std::move(img));
+    return emoji_.insert(key, decodeEmojiWith(f, key));
+}
+
+void TextRenderer::decodeEmoji(const std::vector<std::string>& emoji, int threads) {
+    TTF_Font* own = face(kEmoji).regular;
+    if (!own) return;
+    std::vector<std::string> todo;
+    for (const std::string& e : emoji)
+        if (!e.empty() && !emoji_.find(e) && std::find(todo.begin(), todo.end(), e) == todo.end()) todo.push_back(e);
+    // More than the cache keeps would push out the first before they are drawn.
+    if (todo.size() > kKeptEmoji / 2) todo.resize(kKeptEmoji / 2);
+    threads = std::min(threads, int(todo.size()));
+    if (threads < 2) return;  // decoded where it is drawn
+    // SDL_ttf fonts are not shared between threads: the others get copies, opened once.
+    while (int(emojiFonts_.size()) < threads - 1) {
+        TTF_Font* copy = openFirst(fontsDir_, kFontFiles[kEmoji].regular, kFontFiles[kEmoji].family);
+        if (!copy) break;
+        TTF_SetFontHinting(copy, TTF_HINTING_LIGHT);
+        emojiFonts_.push_back(copy);
+    }
+    std::vector<Canvas> out(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&](TTF_Font* font) {
+        for (size_t i; (i = next++) < todo.size();) out[i] = decodeEmojiWith(font, todo[i]);
+    };
+    std::vector<std::thread> others;
+    for (int k = 0; k + 1 < threads && k < int(emojiFonts_.size()); ++k) {
+        try {
+            others.emplace_back(work, emojiFonts_[size_t(k)]);
+        } catch (const std::system_error&) {
+            break;  // this thread decodes the rest
+        }
+    }
+    work(own);
+    for (std::thread& t : others) t.join();
+    for (size_t i = 0; i < todo.size(); ++i) emoji_.insert(todo[i], std::move(out[i]));
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/lru_cache.h"
@@ -55,6 +56,9 @@ public:
     // The colour emoji as the font draws it (136x128 for one glyph); empty when the emoji
     // font is missing or lacks a glyph.
     Canvas emojiImage(std::string_view emoji);
+    // Decodes the emoji among these that are not kept yet side by side on up to `threads`
+    // threads, each with a font of its own, so that emojiImage finds them kept.
+    void decodeEmoji(const std::vector<std::string>& emoji, int threads);
 
 private:
     struct Face {
@@ -83,7 +87,9 @@ private:
     mutable Face faces_[kSlotCount];
     mutable bool tried_[kSlotCount] = {};
     bool ttfReady_ = false;
-    LruCache<Canvas> emoji_{48};
+    static constexpr size_t kKeptEmoji = 48;
+    LruCache<Canvas> emoji_{kKeptEmoji};
+    std::vector<TTF_Font*> emojiFonts_;  // the other threads' copies of the emoji font
     std::unordered_map<TTF_Font*, int> sizes_;
 };
 

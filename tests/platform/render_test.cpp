@@ -15,6 +15,7 @@
 #include "platform/lru_cache.h"
 #include "platform/render.h"
 #include "platform/render_sdl.h"
+#include "platform/text_sdl.h"
 #include "platform/visuals.h"
 #include "support/screen_pixels.h"
 
@@ -780,6 +781,29 @@ TEST(Canvas, AdjustGreysTintsAndDarkens) {
         EXPECT_NEAR(got.g, c.expected.g, 1e-3);
         EXPECT_NEAR(got.b, c.expected.b, 1e-3);
         EXPECT_NEAR(got.a, c.expected.a, 1e-3);
+    }
+}
+
+// Emoji decoded side by side on other threads are, each under its own name, the pictures
+// decoded one at a time where they are drawn.
+TEST(TextRendererEmoji, DecodedSideBySideTheyAreTheSamePictures) {
+    TextRenderer alone("/usr/share/fonts"), together("/usr/share/fonts");
+    if (alone.emojiImage("🍔").empty()) GTEST_SKIP() << "no colour emoji font here";
+    const std::vector<std::string> emoji = {"🍔", "🥩", "⚙️", "🧑‍🍳", "🍔", "🪙", "🍅", "🫙", "🥬"};
+    together.decodeEmoji(emoji, 4);
+    for (const std::string& e : emoji) {
+        SCOPED_TRACE(e);
+        const Canvas want = alone.emojiImage(e), got = together.emojiImage(e);
+        ASSERT_FALSE(want.empty());
+        ASSERT_EQ(got.width(), want.width());
+        ASSERT_EQ(got.height(), want.height());
+        int wrong = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const Canvas::Px &a = got.at(x, y), &b = want.at(x, y);
+                wrong += !(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a);
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
