@@ -173,6 +173,10 @@ bool ItemsEconomy::loadLevelTable() {
     return loadLevelTable(*text);
 }
 
+void ItemsEconomy::preloadLevelTable() {
+    if (auto text = eng::files::loadResource("GameData")) LevelTable::preload(std::move(*text));
+}
+
 bool ItemsEconomy::loadLevelTable(std::string_view json) {
     std::string error;
     if (levelTable_.load(json, &error)) return true;

@@ -120,6 +120,9 @@ public:
 
     // The level table ("GameData") and the selected job (the LevelJobFields above).
     bool loadLevelTable();                     // from the built-in resource
+    // Starts parsing the built-in table on a worker thread, so that the scene after the one
+    // calling it (the splash) finds it parsed.
+    static void preloadLevelTable();
     bool loadLevelTable(std::string_view json);  // from text
     // Selects job `job` (counted from 1) of `level` into the job fields.
     void initializeData(int level, int job);

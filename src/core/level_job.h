@@ -47,6 +47,9 @@ public:
     // says why, and false is returned; nothing throws.
     bool load(std::string_view json, std::string* error = nullptr);
     bool loaded() const { return loaded_; }
+    // Starts parsing a table's text on a worker thread; the next load of the same text takes
+    // the parsed table instead of parsing it again, and a load of any other text parses that.
+    static void preload(std::string json);
 
     // Copies job `job` (counted from 1) of `level` into `out`, after clearing every field.
     // A level or job the table lacks (job 4 of a level whose three jobs are won) leaves `out`

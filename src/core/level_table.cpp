@@ -1,4 +1,8 @@
 #include <climits>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/level_job.h"
@@ -109,7 +113,40 @@ bool carriesKey(const Json& entry) {
     return key && key->is_number_integer() && key->get<int64_t>() == 1;
 }
 
+// A table being parsed ahead of its first load.
+struct Preloaded {
+    std::string text;
+    std::optional<Json> parsed;
+};
+std::mutex gPreloadLock;
+std::future<Preloaded> gPreload;
+
+// The preloaded parse when it was of this very text; the preload is used up either way.
+std::optional<Json> takePreloaded(std::string_view json) {
+    std::lock_guard<std::mutex> lock(gPreloadLock);
+    if (!gPreload.valid()) return std::nullopt;
+    Preloaded p = gPreload.get();
+    if (p.text != json) return std::nullopt;
+    return std::move(p.parsed);
+}
+
 }  // namespace
+
+void LevelTable::preload(std::string json) {
+    std::lock_guard<std::mutex> lock(gPreloadLock);
+    if (gPreload.valid()) return;  // the one already started is still to be taken
+    gPreload = std::async(std::launch::async, [text = std::move(json)]() mutable {
+        // Quiet: a text that does not parse is parsed again by the load, which says why.
+        Preloaded p;
+        try {
+            Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+            if (!j.is_discarded()) p.parsed = std::move(j);
+        } catch (const std::exception&) {
+        }
+        p.text = std::move(text);
+        return p;
+    });
+}
 
 bool LevelTable::load(std::string_view json, std::string* error) {
     auto fail = [&](std::string why) {
@@ -121,7 +158,8 @@ bool LevelTable::load(std::string_view json, std::string* error) {
     };
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return fail("the level table is empty");
-    auto parsed = eng::json::parse(json, "GameData");
+    auto parsed = takePreloaded(json);
+    if (!parsed) parsed = eng::json::parse(json, "GameData");
     if (!parsed) return fail("the level table is not valid JSON (" + describeSyntaxError(json) + ")");
     if (!parsed->is_array() || parsed->empty() || !(*parsed)[0].is_array())
         return fail("the level table must be an array whose first element is the array of levels");

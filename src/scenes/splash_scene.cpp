@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/items_economy.h"
 #include "frontend/splash_screen.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -26,6 +27,8 @@ void buildSplash(eng::Scene& scene) {
     auto& splash = root.addComponent<SplashScreen>();
     splash.loadLevelName = "Main Menu";
     splash.clipSeconds = kClipSeconds;
+    // The menu after the splash starts by reading the level table.
+    ItemsEconomy::preloadLevelTable();
 
     auto& logo = root.addChild("Logo");
     logo.localPosition = {0, -90};

@@ -196,4 +196,32 @@ TEST(LevelTableLoad, KeepsTheTextAndCountsLevelsAndJobs) {
     EXPECT_TRUE(table.orderData().is_array());
 }
 
+// A table parsed ahead is the table of the text it was parsed from: a load of another text
+// never gets it, and a text that does not parse still fails with its reason.
+TEST(LevelTableLoad, APreloadServesOnlyItsOwnText) {
+    const std::string two = R"([[[], [[{}], [{}]], [[{}]]]])", one = R"([[[], [[{"Time": 5}]]]])";
+    struct Case {
+        const char* name;
+        std::string preloaded, loaded;
+        int levels;  // -1: the load fails
+    } cases[] = {{"same text", two, two, 2}, {"another text", two, one, 1}, {"broken text", "[[", "[[", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelTable::preload(c.preloaded);
+        LevelTable table;
+        std::string error;
+        ASSERT_EQ(table.load(c.loaded, &error), c.levels >= 0) << error;
+        if (c.levels < 0) {
+            EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(table.levelCount(), c.levels);
+        EXPECT_EQ(table.readerJsonData(), c.loaded);
+        // Used up: the next load parses its own text.
+        LevelTable again;
+        ASSERT_TRUE(again.load(one));
+        EXPECT_EQ(again.levelCount(), 1);
+    }
+}
+
 }  // namespace
