@@ -230,6 +230,12 @@ int main(int argc, char** argv) {
         std::cout << (ok ? "scenario passed" : "scenario FAILED") << "\n";
         return ok ? 0 : 1;
     }
+    // The bot plays in a window, a benchmark or the frames before a screenshot.
+    std::unique_ptr<KitchenBot> bot;
+    if (args.bot) {
+        bot = std::make_unique<KitchenBot>(engine);
+        engine.onFrame = [&bot] { bot->act(); };
+    }
     if (!args.screenshot.empty()) {
         for (int i = 0; i < args.frames; ++i) engine.step(1.0 / 60);
         if (!engine.renderer->saveScreenshot(args.screenshot)) {
@@ -237,11 +243,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
-    }
-    std::unique_ptr<KitchenBot> bot;
-    if (args.bot) {
-        bot = std::make_unique<KitchenBot>(engine);
-        engine.onFrame = [&bot] { bot->act(); };
     }
     if (args.benchSeconds > 0) return runBench(engine, args.benchSeconds);
     engine.run();

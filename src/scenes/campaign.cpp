@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string_view>
 
 #include "core/game_manager.h"
@@ -12,11 +13,13 @@
 #include "kitchen/serving/holder_slot.h"
 #include "kitchen/serving/juice_glass.h"
 #include "kitchen/serving/side_plates.h"
+#include "kitchen/stations/batch_maker.h"
 #include "kitchen/stations/countdown_stove.h"
 #include "kitchen/stations/kitchen_services.h"
 #include "platform/engine.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/kitchen_bot.h"
+#include "upgrades/machine_upgrades.h"
 
 namespace {
 
@@ -68,6 +71,13 @@ void upgradeKeys(eng::GameObject& kitchen, std::vector<UpgradeKey>& out) {
     std::vector<Glass*> glasses;
     kitchen.getComponentsInChildren<Glass>(glasses, true);
     for (auto* g : glasses) out.push_back({std::string(GameConstants::unlockJuiceGlasses), g->unlockedNumber});
+    // A maker's upgrade has its steps on one item, not one per station.
+    std::vector<BatchMaker*> makers;
+    kitchen.getComponentsInChildren<BatchMaker>(makers, true);
+    for (auto* m : makers) {
+        const auto* d = findMachineUpgradeByPrefix(m->spec().levelKey);
+        for (int step = 1; d && step <= d->step.steps(); ++step) out.push_back({std::string(m->spec().levelKey), step});
+    }
 }
 
 eng::GameObject* kitchenOf(GameManager& gm) {
@@ -122,8 +132,19 @@ std::vector<UpgradeKey> kitchenUpgradeKeys(eng::Engine& engine, int restaurant) 
 
 void ownUpgrades(eng::Engine& engine, const std::vector<UpgradeKey>& keys, int level) {
     const int owned = ownedUpgradeSteps(level);
-    for (auto& k : keys)
-        if (k.step >= 1 && k.step <= owned) engine.prefs.setInt(kitchen::keyWithNumber(k.prefix, k.step), 1);
+    std::set<const MachineUpgradeDesign*> machines;
+    for (auto& k : keys) {
+        if (k.step < 1 || k.step > owned) continue;
+        engine.prefs.setInt(kitchen::keyWithNumber(k.prefix, k.step), 1);
+        if (const auto* d = findMachineUpgradeByPrefix(k.prefix)) machines.insert(d);
+    }
+    // A machine's step also makes more per run and works faster, as buying it does.
+    for (const auto* d : machines) {
+        const int steps = std::min(owned, d->step.steps());
+        if (!d->countKey.empty()) engine.prefs.setInt(d->countKey, 1 + steps);
+        const auto& row = ItemsEconomy::tuningTable()[static_cast<size_t>(d->timer)];
+        engine.prefs.setInt(row.key, row.defaultValue - steps * d->secondsPerStep);
+    }
 }
 
 JobResult playJob(eng::Engine& engine, int level, int job, const std::vector<UpgradeKey>& keys) {

@@ -22,9 +22,10 @@ struct JobResult {
     bool won() const { return verdict == "won"; }
 };
 
-// Upgrade steps (0, 1 or 2) of every stove, plate, slot and glass a player owns on `level`:
-// none on the first third of a restaurant's levels, the first step on its middle third, both
-// on its last third. Coins from the levels before pay for them at the shop's prices.
+// Upgrade steps (0, 1 or 2) of every stove, plate, slot, glass, maker and drink machine a
+// player owns on `level`: none on the first third of a restaurant's levels, the first step on
+// its middle third, both on its last third. Coins from the levels before pay for them at the
+// shop's prices. A machine's steps also give it more per run and a shorter working time.
 int ownedUpgradeSteps(int level);
 
 // The restaurant of a level and its first and last level, from the level table; -1 when the

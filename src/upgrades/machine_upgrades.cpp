@@ -52,6 +52,12 @@ const MachineUpgradeDesign* findMachineUpgradeDesign(std::string_view className)
     return nullptr;
 }
 
+const MachineUpgradeDesign* findMachineUpgradeByPrefix(std::string_view prefix) {
+    for (auto& d : kMachines)
+        if (d.step.prefix == prefix) return &d;
+    return nullptr;
+}
+
 void MachineUpgrade::fillStep(int step) {
     StepUpgrade::fillStep(step);
     effectFactor = machineDesign().secondsPerStep;

@@ -35,6 +35,8 @@ protected:
 };
 
 const MachineUpgradeDesign* findMachineUpgradeDesign(std::string_view className);
+// The machine upgrade whose steps set flags with `prefix`, or none.
+const MachineUpgradeDesign* findMachineUpgradeByPrefix(std::string_view prefix);
 
 #define SK_MACHINE_UPGRADE_CLASSES(X)                                                                 \
     X(Lassi_Chatti_Upgrade) X(TandoorUpgrade) X(GolGappy_MakerUpgrade) X(PieMakerUpgrade)             \

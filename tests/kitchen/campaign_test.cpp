@@ -2,11 +2,14 @@
 // level table against the kitchens (every product a level orders has stations that make it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "core/items_economy.h"
+#include "core/game_manager.h"
 #include "core/level_job.h"
+#include "kitchen/serving/holder_slot.h"
 #include "scenes/campaign.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/kitchen_bot.h"
@@ -14,15 +17,10 @@
 
 namespace {
 
-std::string kitchenMissing(int restaurant) {
-    return "restaurant " + std::to_string(restaurant) + " has no kitchen yet: its stations are not placed";
-}
-
 struct SampleCase {
     const char* name;
     int restaurant;
     bool last;  // the last job of its last level, else the first job of its first level
-    bool untuned = false;  // its targets are not yet tuned against the bot: a loss is reported, not failed
 };
 void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
 
@@ -44,9 +42,6 @@ TEST_P(CampaignSample, TheBotWinsTheJob) {
     }
     testing_support::Harness h;
     const JobResult r = playJob(*h.engine, level, job, keys);
-    if (r.verdict == "no kitchen") GTEST_SKIP() << kitchenMissing(c.restaurant);
-    if (c.untuned && !r.won())
-        GTEST_SKIP() << "the bot does not win this job yet (targets untuned): " << reportLine(r);
     EXPECT_TRUE(r.won()) << reportLine(r) << "; last taps: " << r.lastTaps;
     EXPECT_GE(r.margin(), 0) << reportLine(r);
 }
@@ -58,7 +53,65 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"Restaurant2First", 2, false}, SampleCase{"Restaurant2Last", 2, true},
                       SampleCase{"Restaurant3First", 3, false}, SampleCase{"Restaurant3Last", 3, true},
                       SampleCase{"Restaurant4First", 4, false}, SampleCase{"Restaurant4Last", 4, true},
-                      SampleCase{"Restaurant5First", 5, false}, SampleCase{"Restaurant5Last", 5, true, true}),
+                      SampleCase{"Restaurant5First", 5, false}, SampleCase{"Restaurant5Last", 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A maker's upgrade is owned like a station's: none on a restaurant's first third, both steps
+// on its last third, so the maker fills three bowls and works two seconds faster.
+struct OwnedMakerCase {
+    const char* name;
+    int restaurant;
+    bool lastLevel;
+    const char* bowl;  // the maker's holder kind
+    ItemsEconomy::Tuning timer;
+    int openBowls;
+    int secondsOff;
+};
+void PrintTo(const OwnedMakerCase& c, std::ostream* os) { *os << c.name; }
+
+class CampaignUpgrades : public ::testing::TestWithParam<OwnedMakerCase> {};
+
+TEST_P(CampaignUpgrades, TheMakersStepsAreOwnedLikeTheStations) {
+    const auto& c = GetParam();
+    int level = 0;
+    std::vector<UpgradeKey> keys;
+    {
+        testing_support::Harness scratch;
+        ensureLevelServices();
+        scratch.step();
+        level = c.lastLevel ? lastLevelOf(c.restaurant) : firstLevelOf(c.restaurant);
+        keys = kitchenUpgradeKeys(*scratch.engine, c.restaurant);
+    }
+    testing_support::Harness h;
+    ensureLevelServices();
+    ownUpgrades(*h.engine, keys, level);
+    startLevelDirect(level, 1);
+    h.step(3);
+    // Played as the campaign plays it (the level waits on the first taps); the bowls open
+    // half a second in.
+    KitchenBot bot(*h.engine);
+    bot.play(3.0);
+    auto* gm = currentGameManager();
+    ASSERT_TRUE(gm);
+    std::vector<HolderSlot*> slots;
+    gm->gplays[static_cast<size_t>(c.restaurant)]->getComponentsInChildren<HolderSlot>(slots, true);
+    std::erase_if(slots, [&](auto* s) { return s->spec().className != c.bowl; });
+    ASSERT_FALSE(slots.empty()) << c.bowl;
+    const auto open = std::count_if(slots.begin(), slots.end(), [](auto* s) { return !s->isLocked; });
+    EXPECT_EQ(open, c.openBowls) << "level " << level;
+    const auto& row = ItemsEconomy::tuningTable()[static_cast<size_t>(c.timer)];
+    EXPECT_EQ(ItemsEconomy::instance()->tuning(c.timer), row.defaultValue - c.secondsOff) << row.key;
+}
+
+using Tuning = ItemsEconomy::Tuning;
+INSTANTIATE_TEST_SUITE_P(
+    Makers, CampaignUpgrades,
+    ::testing::Values(OwnedMakerCase{"HummusFirstLevel", 4, false, "HummusHolder", Tuning::TIMER_OF_HUMMUS, 1, 0},
+                      OwnedMakerCase{"HummusLastLevel", 4, true, "HummusHolder", Tuning::TIMER_OF_HUMMUS, 3, 2},
+                      OwnedMakerCase{"SweetStrawberryFirstLevel", 5, false, "SweetStrawberryHolder",
+                                     Tuning::TIMER_OF_SWEET_STRAWBERRY, 1, 0},
+                      OwnedMakerCase{"SweetStrawberryLastLevel", 5, true, "SweetStrawberryHolder",
+                                     Tuning::TIMER_OF_SWEET_STRAWBERRY, 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A level must not order what its kitchen cannot make with what is open on it: every product
@@ -81,7 +134,7 @@ TEST_P(KitchenMenus, EveryOrderedProductHasAnOpenStationThatMakesIt) {
         h.run(0.5);
         KitchenBot bot(*h.engine);
         const std::set<std::string> servable = bot.servableProducts();
-        if (level == first && servable.empty()) GTEST_SKIP() << kitchenMissing(restaurant);
+        ASSERT_FALSE(level == first && servable.empty()) << "restaurant " << restaurant << " places no station";
         for (int job = 1; job <= table.jobCount(level); ++job) {
             LevelJobFields f;
             ASSERT_TRUE(table.initializeData(level, job, f)) << "level " << level << " job " << job;
