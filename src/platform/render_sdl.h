@@ -155,8 +155,10 @@ private:
     VisualCatalogue* catalogue_ = &ownCatalogue_;
     uint64_t catalogueRevision_ = 0;
     std::unique_ptr<TextRenderer> text_;
-    LruCache<CachedTexture> sprites_{512, size_t(192) << 20};
-    LruCache<CachedTexture> texts_{512, size_t(64) << 20};
+    // Looks kept across scenes: a scene's own take under 15 MB, and a few scenes' worth stay
+    // within the memory a busy level may use.
+    LruCache<CachedTexture> sprites_{512, size_t(40) << 20};
+    LruCache<CachedTexture> texts_{512, size_t(8) << 20};
     std::set<std::string, std::less<>> missingLogged_;
 };
 
