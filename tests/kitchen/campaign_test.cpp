@@ -17,6 +17,24 @@
 
 namespace {
 
+// A restaurant's first or last level, a job of it and its kitchen's upgrade
+// flags, read from a scratch start of the restaurant.
+struct ScratchStart {
+    int level = 0, job = 1;  // the last level's last job, else the first
+    std::vector<UpgradeKey> keys;
+};
+ScratchStart scratchStart(int restaurant, bool last) {
+    testing_support::Harness scratch;
+    ensureLevelServices();
+    scratch.step();
+    ScratchStart out;
+    out.level = last ? lastLevelOf(restaurant) : firstLevelOf(restaurant);
+    if (out.level <= 0) return out;
+    if (last) out.job = ItemsEconomy::instance()->levelTable().jobCount(out.level);
+    out.keys = kitchenUpgradeKeys(*scratch.engine, restaurant);
+    return out;
+}
+
 struct SampleCase {
     const char* name;
     int restaurant;
@@ -28,20 +46,10 @@ class CampaignSample : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(CampaignSample, TheBotWinsTheJob) {
     const auto& c = GetParam();
-    int level = 0, job = 1;
-    std::vector<UpgradeKey> keys;
-    {
-        // The kitchen's upgrade flags come from a scratch start of the restaurant.
-        testing_support::Harness scratch;
-        ensureLevelServices();
-        scratch.step();
-        level = c.last ? lastLevelOf(c.restaurant) : firstLevelOf(c.restaurant);
-        ASSERT_GT(level, 0) << "the level table has no level of restaurant " << c.restaurant;
-        if (c.last) job = ItemsEconomy::instance()->levelTable().jobCount(level);
-        keys = kitchenUpgradeKeys(*scratch.engine, c.restaurant);
-    }
+    const auto start = scratchStart(c.restaurant, c.last);
+    ASSERT_GT(start.level, 0) << "the level table has no level of restaurant " << c.restaurant;
     testing_support::Harness h;
-    const JobResult r = playJob(*h.engine, level, job, keys);
+    const JobResult r = playJob(*h.engine, start.level, start.job, start.keys);
     EXPECT_TRUE(r.won()) << reportLine(r) << "; last taps: " << r.lastTaps;
     EXPECT_GE(r.margin(), 0) << reportLine(r);
 }
@@ -73,18 +81,11 @@ class CampaignUpgrades : public ::testing::TestWithParam<OwnedMakerCase> {};
 
 TEST_P(CampaignUpgrades, TheMakersStepsAreOwnedLikeTheStations) {
     const auto& c = GetParam();
-    int level = 0;
-    std::vector<UpgradeKey> keys;
-    {
-        testing_support::Harness scratch;
-        ensureLevelServices();
-        scratch.step();
-        level = c.lastLevel ? lastLevelOf(c.restaurant) : firstLevelOf(c.restaurant);
-        keys = kitchenUpgradeKeys(*scratch.engine, c.restaurant);
-    }
+    const auto start = scratchStart(c.restaurant, c.lastLevel);
+    const int level = start.level;
     testing_support::Harness h;
     ensureLevelServices();
-    ownUpgrades(*h.engine, keys, level);
+    ownUpgrades(*h.engine, start.keys, level);
     startLevelDirect(level, 1);
     h.step(3);
     // Played as the campaign plays it (the level waits on the first taps); the bowls open
