@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/parallel.h"
 
 namespace eng {
 
@@ -362,13 +363,22 @@ SdlRenderer::CachedTexture SdlRenderer::makeTexture(const Canvas& c) {
     return makeTexture(c.width(), c.height(), [&c](uint32_t* px, int pitch) { c.toArgb(px, pitch); });
 }
 
-SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWriter& write) {
+SdlRenderer::CachedTexture SdlRenderer::newTexture(int w, int h) {
     CachedTexture out;
     if (w <= 0 || h <= 0) return out;
     // A software renderer's texture is plain memory: the pixels are written straight into it.
     // Elsewhere a streaming texture would keep a second copy, so the pixels are uploaded once.
     const int access = softwareTextures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     out.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h));
+    if (!out.texture) return out;
+    SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
+    out.w = w, out.h = h;
+    return out;
+}
+
+SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWriter& write) {
+    CachedTexture out = newTexture(w, h);
     if (!out.texture) return out;
     void* pixels = nullptr;
     int pitch = 0;
@@ -378,41 +388,23 @@ SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWrit
     } else {
         std::vector<uint32_t> buf(size_t(w) * h);
         write(buf.data(), w);
-        if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), w * 4) != 0) {
-            out.texture.reset();
-            return out;
-        }
+        if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), w * 4) != 0) out.texture.reset();
     }
-    SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
-    out.w = w, out.h = h;
     return out;
 }
 
 Canvas SdlRenderer::composeSprite(const SpriteDef& def, int w, int h) {
-    Canvas c(w, h);
-    float s = box_.scale;
-    if (!def.shape.empty()) {
-        c.fillShape(shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s);
-        if (def.tile > 0 && def.tileColor.a > 0) c.checker(def.tile * s, def.tileColor);
-    }
+    Canvas img;
     if (!def.emoji.empty()) {
-        Canvas img = text_->emojiImage(def.emoji);
+        img = text_->emojiImage(def.emoji);
         if (img.empty()) {
             // No colour emoji: whatever the text fonts make of it.
             TextStyle st;
             st.px = 96;
             img = text_->render(def.emoji, st);
         }
-        if (!img.empty()) {
-            float k = std::min(w * def.emojiScale / img.width(), h * def.emojiScale / img.height());
-            int iw = std::max(1, int(std::lround(img.width() * k)));
-            int ih = std::max(1, int(std::lround(img.height() * k)));
-            Canvas e = img.resized(iw, ih);
-            e.adjust(def.tint, def.dark, def.grey);
-            c.draw(e, (w - iw) / 2, (h - ih) / 2);
-        }
     }
+    Canvas c = composeLook(def, w, h, box_.scale, img);
     if (!def.label.empty()) {
         TextStyle st;
         st.px = h * 0.5f;
@@ -423,6 +415,33 @@ Canvas SdlRenderer::composeSprite(const SpriteDef& def, int w, int h) {
         c.draw(t, (w - t.width()) / 2, (h - t.height()) / 2);
     }
     return c;
+}
+
+Canvas SdlRenderer::composeLook(const SpriteDef& def, int w, int h, float s, const Canvas& emoji) {
+    Canvas c(w, h);
+    if (!def.shape.empty()) {
+        c.fillShape(shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s);
+        if (def.tile > 0 && def.tileColor.a > 0) c.checker(def.tile * s, def.tileColor);
+    }
+    if (!emoji.empty()) {
+        float k = std::min(w * def.emojiScale / emoji.width(), h * def.emojiScale / emoji.height());
+        int iw = std::max(1, int(std::lround(emoji.width() * k)));
+        int ih = std::max(1, int(std::lround(emoji.height() * k)));
+        Canvas e = emoji.resized(iw, ih);
+        e.adjust(def.tint, def.dark, def.grey);
+        c.draw(e, (w - iw) / 2, (h - ih) / 2);
+    }
+    return c;
+}
+
+bool SdlRenderer::plainShape(const SpriteDef& def) {
+    return !def.shape.empty() && def.emoji.empty() && def.label.empty();
+}
+
+void SdlRenderer::writeShape(const SpriteDef& def, int w, int h, float s, uint32_t* px, int pitch) {
+    const float tile = def.tile > 0 ? def.tile * s : 0;
+    Canvas::shapeToArgb(w, h, shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s, tile,
+                        def.tileColor, px, pitch);
 }
 
 const std::string& SdlRenderer::spriteKey(const SpriteDef& def, int w, int h) {
@@ -438,14 +457,9 @@ SdlRenderer::CachedTexture* SdlRenderer::spriteTexture(const SpriteDef& def, int
     const std::string& key = spriteKey(def, w, h);
     if (CachedTexture* t = sprites_.find(key)) return t;
     CachedTexture made;
-    if (!def.shape.empty() && def.emoji.empty() && def.label.empty()) {
+    if (plainShape(def)) {
         // A plain shape (floors, panels, buttons) is written straight as pixels.
-        const float s = box_.scale;
-        const float tile = def.tile > 0 ? def.tile * s : 0;
-        made = makeTexture(w, h, [&](uint32_t* px, int pitch) {
-            Canvas::shapeToArgb(w, h, shapeKind(def.shape), def.radius * s, def.color, def.border, def.borderWidth * s,
-                                tile, def.tileColor, px, pitch);
-        });
+        made = makeTexture(w, h, [&](uint32_t* px, int pitch) { writeShape(def, w, h, box_.scale, px, pitch); });
     } else {
         made = makeTexture(composeSprite(def, w, h));
     }
@@ -525,28 +539,109 @@ void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
     drawTextured(cmd, *tex, r);
 }
 
-void SdlRenderer::decodeFrameEmoji() {
-    // The emoji of sprites this frame composes anew, decoded side by side before any is drawn.
-    std::vector<std::string>& wanted = emojiScratch_;
-    wanted.clear();
+void SdlRenderer::composeFrameSprites() {
+    // The looks this frame shows for the first time are composed side by side before any is
+    // drawn (a scene's first frame has dozens); those with a label need the text fonts and are
+    // left to drawing.
+    struct Job {
+        const SpriteDef* def;
+        int w, h;
+        std::string key;
+        CachedTexture tex;       // a software texture, locked: written in place
+        uint32_t* px = nullptr;  // where the pixels go
+        int pitch = 0;
+        std::vector<uint32_t> argb;  // otherwise: here, uploaded after
+        bool locked = false, done = false;
+    };
+    struct Group {  // the jobs that share one emoji (or one plain shape)
+        std::string emoji;
+        const Canvas* kept = nullptr;
+        Canvas decoded;
+        std::vector<size_t> jobs;
+    };
+    constexpr size_t kMostPixels = size_t(4) << 20;  // made in one go at most; the rest when drawn
     checkCatalogue();
+    std::vector<Job> jobs;
+    std::vector<Group> groups;
+    std::set<std::string, std::less<>> seen;
+    size_t pixels = 0;
+    const bool colourEmoji = text_->hasEmojiFont();
     for (size_t i = 0; i < frameCount_; ++i) {
         const Recorded& c = frame_[i];
         if (c.kind != Recorded::Kind::Sprite || c.str.empty() || drawsNothing(c.sprite)) continue;
         const SpriteDef* def = catalogue_->find(c.str);
-        if (!def || def->emoji.empty()) continue;
+        if (!def || !def->label.empty() || (!def->emoji.empty() && !colourEmoji)) continue;
         PixelRect r;
         int tw = 0, th = 0;
-        if (!placeSprite(c.sprite, *def, r, tw, th) || sprites_.find(spriteKey(*def, tw, th))) continue;
-        if (std::find(wanted.begin(), wanted.end(), def->emoji) == wanted.end()) wanted.push_back(def->emoji);
+        if (!placeSprite(c.sprite, *def, r, tw, th)) continue;
+        const std::string& key = spriteKey(*def, tw, th);
+        if (seen.count(key) || sprites_.find(key)) continue;
+        if (pixels + size_t(tw) * th > kMostPixels) break;
+        pixels += size_t(tw) * th;
+        seen.insert(key);
+        jobs.push_back({def, tw, th, key, {}, nullptr, 0, {}, false, false});
+        auto g = def->emoji.empty() ? groups.end()
+                                    : std::find_if(groups.begin(), groups.end(),
+                                                   [&](const Group& x) { return x.emoji == def->emoji; });
+        if (g == groups.end()) {
+            groups.push_back({def->emoji, nullptr, {}, {}});
+            g = std::prev(groups.end());
+        }
+        g->jobs.push_back(jobs.size() - 1);
     }
-    if (wanted.size() > 1) text_->decodeEmoji(wanted, decodeThreads());
-}
-
-int SdlRenderer::decodeThreads() {
-    // Some cores stay for the rest of the machine.
-    const unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+    if (jobs.size() < 2) return;
+    for (Group& g : groups)
+        if (!g.emoji.empty()) g.kept = text_->keptEmoji(g.emoji);
+    size_t toDecode = 0;
+    for (const Group& g : groups) toDecode += !g.emoji.empty() && !g.kept;
+    int lanes = std::min(sideBySideLanes(), int(groups.size()));
+    if (toDecode > 0) lanes = text_->emojiLanes(lanes);
+    // Textures are made here (SDL's renderer is this thread's); their pixels are written on
+    // the lanes.
+    for (Job& j : jobs) {
+        if (!softwareTextures_) continue;
+        j.tex = newTexture(j.w, j.h);
+        void* pixels = nullptr;
+        if (j.tex.texture && SDL_LockTexture(j.tex.texture.get(), nullptr, &pixels, &j.pitch) == 0) {
+            j.px = static_cast<uint32_t*>(pixels);
+            j.pitch /= 4;
+            j.locked = true;
+        }
+    }
+    const float s = box_.scale;
+    sideBySide(groups.size(), lanes, [&](size_t gi, int lane) {
+        Group& g = groups[gi];
+        const Canvas* img = g.kept;
+        if (!g.emoji.empty() && !img) {
+            g.decoded = text_->decodeEmojiOn(lane, g.emoji);
+            img = &g.decoded;
+        }
+        if (img && img->empty()) return;  // no glyph: drawing falls back to the text fonts
+        for (size_t ji : g.jobs) {
+            Job& j = jobs[ji];
+            if (!j.px) {
+                j.argb.resize(size_t(j.w) * j.h);
+                j.px = j.argb.data(), j.pitch = j.w;
+            }
+            if (!img)
+                writeShape(*j.def, j.w, j.h, s, j.px, j.pitch);
+            else
+                composeLook(*j.def, j.w, j.h, s, *img).toArgb(j.px, j.pitch);
+            j.done = true;
+        }
+    });
+    for (Group& g : groups)
+        if (!g.emoji.empty() && !g.kept && !g.decoded.empty()) text_->keepEmoji(g.emoji, std::move(g.decoded));
+    for (Job& j : jobs) {
+        if (j.locked) SDL_UnlockTexture(j.tex.texture.get());
+        if (!j.done) continue;  // left to drawing
+        if (!j.argb.empty()) {
+            j.tex = makeTexture(j.w, j.h, [&j](uint32_t* px, int pitch) {
+                for (int y = 0; y < j.h; ++y) std::copy_n(&j.argb[size_t(y) * j.w], j.w, px + size_t(y) * pitch);
+            });
+        }
+        sprites_.insert(j.key, std::move(j.tex), size_t(j.w) * j.h * 4);
+    }
 }
 
 void SdlRenderer::drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r) {
@@ -956,7 +1051,7 @@ void SdlRenderer::endFrame() {
             ++presented_;
         }
     } else {
-        decodeFrameEmoji();
+        composeFrameSprites();
         if (softwareWindow_) {
             checkCatalogue();
             for (size_t i = 0; i < frameCount_; ++i)

@@ -100,13 +100,17 @@ private:
     // which needs none.
     bool placeSprite(const SpriteDraw& cmd, const SpriteDef& def, PixelRect& r, int& tw, int& th) const;
     const std::string& spriteKey(const SpriteDef& def, int w, int h);
-    void decodeFrameEmoji();
-    static int decodeThreads();
+    void composeFrameSprites();
     CachedTexture* spriteTexture(const SpriteDef& def, int w, int h);
     Canvas composeSprite(const SpriteDef& def, int w, int h);
+    // The shape, its checker and the emoji (already decoded); no label. Safe on any thread.
+    static Canvas composeLook(const SpriteDef& def, int w, int h, float scale, const Canvas& emoji);
+    static bool plainShape(const SpriteDef& def);
+    static void writeShape(const SpriteDef& def, int w, int h, float scale, uint32_t* px, int pitch);
     CachedTexture makeTexture(const Canvas& c);
     using ArgbWriter = std::function<void(uint32_t* pixels, int pitchInPixels)>;
     CachedTexture makeTexture(int w, int h, const ArgbWriter& write);
+    CachedTexture newTexture(int w, int h);  // blended and smoothly scaled, pixels unset
     void drawMissing(const SpriteDraw& cmd, const PixelRect& r);
     void drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r);
     void drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);
@@ -139,7 +143,6 @@ private:
     bool dirty_ = true;
     uint64_t presented_ = 0;
     std::string keyBuf_;  // reused for texture-cache keys
-    std::vector<std::string> emojiScratch_;
     int outW_ = 0, outH_ = 0;
     int maxTexture_ = 2560;  // larger sprites are composed at this size and scaled up
     Letterbox box_;

@@ -4,10 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "platform/log.h"
 
@@ -343,39 +340,21 @@ Canvas TextRenderer::emojiImage(std::string_view emoji) {
     return emoji_.insert(key, decodeEmojiWith(f, key));
 }
 
-void TextRenderer::decodeEmoji(const std::vector<std::string>& emoji, int threads) {
-    TTF_Font* own = face(kEmoji).regular;
-    if (!own) return;
-    std::vector<std::string> todo;
-    for (const std::string& e : emoji)
-        if (!e.empty() && !emoji_.find(e) && std::find(todo.begin(), todo.end(), e) == todo.end()) todo.push_back(e);
-    // More than the cache keeps would push out the first before they are drawn.
-    if (todo.size() > kKeptEmoji / 2) todo.resize(kKeptEmoji / 2);
-    threads = std::min(threads, int(todo.size()));
-    if (threads < 2) return;  // decoded where it is drawn
-    // SDL_ttf fonts are not shared between threads: the others get copies, opened once.
-    while (int(emojiFonts_.size()) < threads - 1) {
+int TextRenderer::emojiLanes(int lanes) {
+    if (!hasEmojiFont()) return 1;
+    while (int(emojiFonts_.size()) + 1 < lanes) {
         TTF_Font* copy = openFirst(fontsDir_, kFontFiles[kEmoji].regular, kFontFiles[kEmoji].family);
         if (!copy) break;
         TTF_SetFontHinting(copy, TTF_HINTING_LIGHT);
         emojiFonts_.push_back(copy);
     }
-    std::vector<Canvas> out(todo.size());
-    std::atomic<size_t> next{0};
-    auto work = [&](TTF_Font* font) {
-        for (size_t i; (i = next++) < todo.size();) out[i] = decodeEmojiWith(font, todo[i]);
-    };
-    std::vector<std::thread> others;
-    for (int k = 0; k + 1 < threads && k < int(emojiFonts_.size()); ++k) {
-        try {
-            others.emplace_back(work, emojiFonts_[size_t(k)]);
-        } catch (const std::system_error&) {
-            break;  // this thread decodes the rest
-        }
-    }
-    work(own);
-    for (std::thread& t : others) t.join();
-    for (size_t i = 0; i < todo.size(); ++i) emoji_.insert(todo[i], std::move(out[i]));
+    return std::max(1, std::min(lanes, int(emojiFonts_.size()) + 1));
+}
+
+Canvas TextRenderer::decodeEmojiOn(int lane, const std::string& emoji) const {
+    TTF_Font* f = lane <= 0 ? faces_[kEmoji].regular : emojiFonts_[size_t(lane - 1)];
+    if (!f || emoji.empty()) return {};
+    return decodeEmojiWith(f, emoji);
 }
 
 }  // namespace eng

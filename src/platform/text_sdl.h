@@ -56,9 +56,15 @@ public:
     // The colour emoji as the font draws it (136x128 for one glyph); empty when the emoji
     // font is missing or lacks a glyph.
     Canvas emojiImage(std::string_view emoji);
-    // Decodes the emoji among these that are not kept yet side by side on up to `threads`
-    // threads, each with a font of its own, so that emojiImage finds them kept.
-    void decodeEmoji(const std::vector<std::string>& emoji, int threads);
+    bool hasEmojiFont() const { return face(kEmoji).regular != nullptr; }
+    // Decoding emoji side by side: a font is never shared between threads, so each lane but
+    // the first (this thread's own font) decodes with a copy of the emoji font. emojiLanes
+    // opens copies for up to `lanes` lanes and says how many there are; decodeEmojiOn may run
+    // on lanes' threads at once; keptEmoji and keepEmoji are this thread's.
+    int emojiLanes(int lanes);
+    Canvas decodeEmojiOn(int lane, const std::string& emoji) const;
+    const Canvas* keptEmoji(const std::string& emoji) { return emoji_.find(emoji); }
+    void keepEmoji(const std::string& emoji, Canvas img) { emoji_.insert(emoji, std::move(img)); }
 
 private:
     struct Face {
@@ -89,7 +95,7 @@ private:
     bool ttfReady_ = false;
     static constexpr size_t kKeptEmoji = 48;
     LruCache<Canvas> emoji_{kKeptEmoji};
-    std::vector<TTF_Font*> emojiFonts_;  // the other threads' copies of the emoji font
+    std::vector<TTF_Font*> emojiFonts_;  // the other lanes' copies of the emoji font
     std::unordered_map<TTF_Font*, int> sizes_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/lru_cache.h"
 #include "platform/render.h"
+#include "platform/parallel.h"
 #include "platform/render_sdl.h"
 #include "platform/text_sdl.h"
 #include "platform/visuals.h"
@@ -699,6 +700,52 @@ TEST_P(WindowRedraw, MatchesTheFrameDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowRedraw, ::testing::ValuesIn(kRedrawCases),
                          [](const ::testing::TestParamInfo<RedrawCase>& i) { return std::string(i.param.name); });
 
+// A window composes a frame's new looks side by side before drawing; they must be the looks
+// composed one at a time, each under its own name and size: the same frame is built up one
+// new look per frame in another window.
+TEST(WindowRenderer, LooksComposedSideBySideAreThoseComposedOneByOne) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const char* looks = R"({"sprites": {
+        "floor": {"shape": "rect", "color": "#f3d9b1", "tile": 64, "tileColor": "#ecccA0"},
+        "counter": {"shape": "rect", "color": "#7a4a2a", "border": "#4e2d18", "borderWidth": 6},
+        "plate": {"shape": "circle", "color": "#ffffff", "border": "#cccccc", "borderWidth": 4},
+        "burger": {"emoji": "🍔"},
+        "burnt": {"emoji": "🍔", "dark": 0.8},
+        "stove": {"shape": "round", "color": "#444444", "emoji": "🔥", "emojiScale": 0.6},
+        "coin": {"emoji": "🪙", "tint": "#ffe080"},
+        "tomato": {"emoji": "🍅", "grey": 1},
+        "chef": {"shape": "circle", "color": "#fff3dc", "emoji": "🧑‍🍳", "emojiScale": 0.62},
+        "sign": {"shape": "round", "color": "#ffe9c7", "label": "Open"}
+    }})";
+    std::vector<SpriteDraw> cmds{drawOf("floor", {0, 0, 1280, 720}), drawOf("counter", {0, 360, 1280, 360})};
+    const char* names[] = {"burger", "burnt", "stove", "coin", "tomato", "chef", "plate", "sign"};
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)  // each look at two sizes, one of them twice
+            cmds.push_back(drawOf(names[i], {20.f + 155 * i, 40.f + 150 * k, 60.f + 30 * (k % 2), 60.f + 30 * (k % 2)}));
+    auto frameOf = [&](SdlRenderer& r, size_t count) {
+        r.beginFrame(kBackground);
+        for (size_t i = 0; i < count; ++i) r.drawSprite(cmds[i]);
+        r.endFrame();
+    };
+    RendererOptions opt;
+    opt.vsync = false;
+    auto together = SdlRenderer::create(opt), oneByOne = SdlRenderer::create(opt);
+    if (!together || !oneByOne) GTEST_SKIP() << "no window available here";
+    together->catalogue().loadJson(looks, "test");
+    oneByOne->catalogue().loadJson(looks, "test");
+    frameOf(*together, cmds.size());
+    for (size_t n = 1; n <= cmds.size(); ++n) frameOf(*oneByOne, n);
+    std::string base = (fs::temp_directory_path() / ("sk_side_" + std::to_string(::getpid()))).string();
+    std::vector<uint32_t> a = test::screenPixels(*together, base + "_together.png"),
+                          b = test::screenPixels(*oneByOne, base + "_one.png");
+    ASSERT_EQ(a.size(), size_t(1280) * 720);
+    ASSERT_EQ(b.size(), a.size());
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !differ++) first = i;
+    EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
+}
+
 TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {
     struct Case {
         float w, h;
@@ -784,23 +831,26 @@ TEST(Canvas, AdjustGreysTintsAndDarkens) {
     }
 }
 
-// Emoji decoded side by side on other threads are, each under its own name, the pictures
+// Emoji decoded side by side, each lane with its own copy of the font, are the pictures
 // decoded one at a time where they are drawn.
 TEST(TextRendererEmoji, DecodedSideBySideTheyAreTheSamePictures) {
     TextRenderer alone("/usr/share/fonts"), together("/usr/share/fonts");
     if (alone.emojiImage("🍔").empty()) GTEST_SKIP() << "no colour emoji font here";
-    const std::vector<std::string> emoji = {"🍔", "🥩", "⚙️", "🧑‍🍳", "🍔", "🪙", "🍅", "🫙", "🥬"};
-    together.decodeEmoji(emoji, 4);
-    for (const std::string& e : emoji) {
-        SCOPED_TRACE(e);
-        const Canvas want = alone.emojiImage(e), got = together.emojiImage(e);
+    const std::vector<std::string> emoji = {"🍔", "🥩", "⚙️", "🧑‍🍳", "🪙", "🍅", "🫙", "🥬"};
+    const int lanes = together.emojiLanes(4);
+    EXPECT_EQ(lanes, 4);
+    std::vector<Canvas> got(emoji.size());
+    sideBySide(emoji.size(), lanes, [&](size_t i, int lane) { got[i] = together.decodeEmojiOn(lane, emoji[i]); });
+    for (size_t i = 0; i < emoji.size(); ++i) {
+        SCOPED_TRACE(emoji[i]);
+        const Canvas want = alone.emojiImage(emoji[i]);
         ASSERT_FALSE(want.empty());
-        ASSERT_EQ(got.width(), want.width());
-        ASSERT_EQ(got.height(), want.height());
+        ASSERT_EQ(got[i].width(), want.width());
+        ASSERT_EQ(got[i].height(), want.height());
         int wrong = 0;
         for (int y = 0; y < want.height(); ++y)
             for (int x = 0; x < want.width(); ++x) {
-                const Canvas::Px &a = got.at(x, y), &b = want.at(x, y);
+                const Canvas::Px &a = got[i].at(x, y), &b = want.at(x, y);
                 wrong += !(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a);
             }
         EXPECT_EQ(wrong, 0);
