@@ -516,8 +516,36 @@ bool SdlRenderer::placeSprite(const SpriteDraw& cmd, const SpriteDef& def, Pixel
     if (tw > maxTexture_ || th > maxTexture_) {
         float k = float(maxTexture_) / std::max(tw, th);
         tw = std::max(1, int(tw * k)), th = std::max(1, int(th * k));
+    } else if (const int period = tilePeriod(cmd, def)) {
+        tw = std::min(tw, period), th = std::min(th, period);
     }
     return true;
+}
+
+int SdlRenderer::tilePeriod(const SpriteDraw& cmd, const SpriteDef& def) const {
+    // A checkered rectangle with no border is the same colour under every pixel but for the
+    // checker, which repeats every two tiles when a tile is a whole number of pixels: one
+    // period is made and laid side by side, copied one to one, as a floor of any size.
+    if (cmd.rotation != 0 || cmd.fill != FillMethod::None || cmd.flipX) return 0;
+    if (def.shape != "rect" || !def.emoji.empty() || !def.label.empty()) return 0;
+    if (def.border.a > 0 && def.borderWidth > 0) return 0;
+    if (!(def.tile > 0) || !(def.tileColor.a > 0)) return 0;
+    const float tile = def.tile * box_.scale;
+    if (!(tile >= 1) || tile > 4096 || std::floor(tile) != tile) return 0;
+    return 2 * int(tile);
+}
+
+void SdlRenderer::drawTiled(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r) {
+    SDL_Texture* t = tex.texture.get();
+    SDL_SetTextureColorMod(t, toByte(cmd.color.r), toByte(cmd.color.g), toByte(cmd.color.b));
+    SDL_SetTextureAlphaMod(t, toByte(cmd.color.a));
+    const int w = int(r.w), h = int(r.h);
+    for (int y = 0; y < h; y += tex.h)
+        for (int x = 0; x < w; x += tex.w) {
+            SDL_Rect src{0, 0, std::min(tex.w, w - x), std::min(tex.h, h - y)};
+            SDL_FRect dst{r.x + x, r.y + y, float(src.w), float(src.h)};
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+        }
 }
 
 void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
@@ -536,7 +564,10 @@ void SdlRenderer::drawSpriteNow(const SpriteDraw& cmd) {
     }
     CachedTexture* tex = spriteTexture(*def, tw, th);
     if (!tex || !tex->texture) return;
-    drawTextured(cmd, *tex, r);
+    if (tilePeriod(cmd, *def) && (tw < int(r.w) || th < int(r.h)))
+        drawTiled(cmd, *tex, r);
+    else
+        drawTextured(cmd, *tex, r);
 }
 
 void SdlRenderer::composeFrameSprites() {

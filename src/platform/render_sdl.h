@@ -99,6 +99,9 @@ private:
     // Where a sprite lands in pixels and the size of its texture; false for a plain rectangle,
     // which needs none.
     bool placeSprite(const SpriteDraw& cmd, const SpriteDef& def, PixelRect& r, int& tw, int& th) const;
+    // The side of the one square a sprite is drawn from, side by side, or 0.
+    int tilePeriod(const SpriteDraw& cmd, const SpriteDef& def) const;
+    void drawTiled(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);
     const std::string& spriteKey(const SpriteDef& def, int w, int h);
     void composeFrameSprites();
     CachedTexture* spriteTexture(const SpriteDef& def, int w, int h);

@@ -329,6 +329,43 @@ TEST_F(RenderTest, UnknownSpriteDrawsAMagentaBoxAndLogsOnce) {
     EXPECT_TRUE(near(pic->at(150, 150), kBg));
 }
 
+// A checkered floor is drawn from one square of its pattern laid side by side; it must give
+// the pixels of the whole floor drawn from one texture (a fill of all of it takes that way),
+// at any size and under a draw colour, and a floor whose tiles are not whole pixels still
+// draws whole.
+TEST_F(RenderTest, TiledFloorsMatchTheWholeFloor) {
+    r().catalogue().loadJson(R"({"sprites": {
+        "floor_a": {"shape": "rect", "color": "#f3d9b1", "tile": 40, "tileColor": "#ecccA0"},
+        "floor_b": {"shape": "rect", "color": "#30a0f080", "tile": 7, "tileColor": "#ff000060"},
+        "floor_c": {"shape": "rect", "color": "#203040", "tile": 12.5, "tileColor": "#405060"}
+    }})", "tiles");
+    struct Case {
+        const char* name;
+        Rect dst;
+        Color color;
+    } cases[] = {{"floor_a", {13, 7, 1000, 600}, {1, 1, 1, 1}},
+                 {"floor_a", {100, 650, 1100, 30}, {1, 1, 1, 1}},
+                 {"floor_b", {0, 0, 1280, 720}, {0.8f, 1, 0.6f, 0.7f}},
+                 {"floor_c", {5, 5, 700, 500}, {1, 1, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.dst.w) + "x" + std::to_string(c.dst.h));
+        auto shot = [&](bool whole) {
+            SpriteDraw d = sprite(c.name, c.dst);
+            d.color = c.color;
+            if (whole) d.fill = FillMethod::Horizontal;  // all of it, from one texture
+            r().beginFrame(kBackground);
+            r().drawSprite(d);
+            r().endFrame();
+            return test::screenPixels(r(), path("tiles.png"));
+        };
+        const std::vector<uint32_t> tiled = shot(false), whole = shot(true);
+        ASSERT_EQ(tiled.size(), whole.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < tiled.size(); ++i) differ += tiled[i] != whole[i];
+        EXPECT_EQ(differ, 0u);
+    }
+}
+
 TEST_F(RenderTest, ChangedCatalogueEntriesAreDrawnAnew) {
     r().catalogue().loadJson(R"({"sprites": {"swap": {"shape": "round", "color": "#ff0000"}}})", "a");
     auto before = frame([](Renderer& rr) { rr.drawSprite(sprite("swap", {100, 100, 100, 100})); });
