@@ -377,6 +377,13 @@ SdlRenderer::CachedTexture SdlRenderer::newTexture(int w, int h) {
     return out;
 }
 
+bool SdlRenderer::allOpaque(const uint32_t* px, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((px[size_t(y) * pitch + x] >> 24) != 0xFF) return false;
+    return true;
+}
+
 SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWriter& write) {
     CachedTexture out = newTexture(w, h);
     if (!out.texture) return out;
@@ -384,10 +391,12 @@ SdlRenderer::CachedTexture SdlRenderer::makeTexture(int w, int h, const ArgbWrit
     int pitch = 0;
     if (softwareTextures_ && SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) == 0) {
         write(static_cast<uint32_t*>(pixels), pitch / 4);
+        out.opaque = allOpaque(static_cast<uint32_t*>(pixels), w, h, pitch / 4);
         SDL_UnlockTexture(out.texture.get());
     } else {
         std::vector<uint32_t> buf(size_t(w) * h);
         write(buf.data(), w);
+        out.opaque = allOpaque(buf.data(), w, h, w);
         if (SDL_UpdateTexture(out.texture.get(), nullptr, buf.data(), w * 4) != 0) out.texture.reset();
     }
     return out;
@@ -539,6 +548,7 @@ void SdlRenderer::drawTiled(const SpriteDraw& cmd, const CachedTexture& tex, Pix
     SDL_Texture* t = tex.texture.get();
     SDL_SetTextureColorMod(t, toByte(cmd.color.r), toByte(cmd.color.g), toByte(cmd.color.b));
     SDL_SetTextureAlphaMod(t, toByte(cmd.color.a));
+    SDL_SetTextureBlendMode(t, tex.opaque && cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int w = int(r.w), h = int(r.h);
     for (int y = 0; y < h; y += tex.h)
         for (int x = 0; x < w; x += tex.w) {
@@ -658,6 +668,7 @@ void SdlRenderer::composeFrameSprites() {
                 writeShape(*j.def, j.w, j.h, s, j.px, j.pitch);
             else
                 composeLook(*j.def, j.w, j.h, s, *img).toArgb(j.px, j.pitch);
+            j.tex.opaque = allOpaque(j.px, j.w, j.h, j.pitch);
             j.done = true;
         }
     });
@@ -696,11 +707,13 @@ void SdlRenderer::drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r)
 void SdlRenderer::drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r) {
     SDL_Texture* t = tex.texture.get();
     if (cmd.fill == FillMethod::Radial360 && cmd.fillAmount < 1) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // the pie's cut edges are blended
         drawRadial(cmd, t, cmd.color, r);
         return;
     }
     SDL_SetTextureColorMod(t, toByte(cmd.color.r), toByte(cmd.color.g), toByte(cmd.color.b));
     SDL_SetTextureAlphaMod(t, toByte(cmd.color.a));
+    SDL_SetTextureBlendMode(t, tex.opaque && cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The shown part, as fractions of the drawn rectangle.
     float f = std::clamp(cmd.fillAmount, 0.f, 1.f);
     float a0 = 0, a1 = 1, b0 = 0, b1 = 1;

@@ -65,6 +65,7 @@ private:
     struct CachedTexture {
         TexturePtr texture;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: copied without blending
     };
     struct PixelRect {
         float x = 0, y = 0, w = 0, h = 0;
@@ -113,7 +114,8 @@ private:
     CachedTexture makeTexture(const Canvas& c);
     using ArgbWriter = std::function<void(uint32_t* pixels, int pitchInPixels)>;
     CachedTexture makeTexture(int w, int h, const ArgbWriter& write);
-    CachedTexture newTexture(int w, int h);  // blended and smoothly scaled, pixels unset
+    CachedTexture newTexture(int w, int h);
+    static bool allOpaque(const uint32_t* px, int w, int h, int pitch);  // blended and smoothly scaled, pixels unset
     void drawMissing(const SpriteDraw& cmd, const PixelRect& r);
     void drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r);
     void drawTextured(const SpriteDraw& cmd, const CachedTexture& tex, PixelRect r);

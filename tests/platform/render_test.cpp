@@ -366,6 +366,25 @@ TEST_F(RenderTest, TiledFloorsMatchTheWholeFloor) {
     }
 }
 
+// An opaque look is copied without blending at full strength; drawn again faded, or cut to
+// a pie, from the same texture, it must still blend with what is under it.
+TEST_F(RenderTest, OpaqueLooksStillFadeAndCutAfterACopy) {
+    auto pic = frame([](Renderer& rr) {
+        rr.drawSprite(sprite("red_boxed", {0, 0, 100, 100}));
+        SpriteDraw faded = sprite("red_boxed", {200, 0, 100, 100});
+        faded.color = {1, 1, 1, 0.5f};
+        rr.drawSprite(faded);
+        SpriteDraw pie = sprite("red_boxed", {400, 0, 100, 100});
+        pie.fill = FillMethod::Radial360;
+        pie.fillAmount = 0.25f;
+        rr.drawSprite(pie);
+    });
+    EXPECT_TRUE(near(pic->at(50, 50), kRed)) << pic->at(50, 50);
+    EXPECT_TRUE(near(pic->at(250, 50), {(255 + 10) / 2, 20 / 2, 30 / 2}, 4)) << pic->at(250, 50);
+    EXPECT_TRUE(near(pic->at(480, 20), kRed)) << "the filled quarter, top right";
+    EXPECT_TRUE(near(pic->at(420, 80), kBg)) << "the rest stays clear: " << pic->at(420, 80);
+}
+
 TEST_F(RenderTest, ChangedCatalogueEntriesAreDrawnAnew) {
     r().catalogue().loadJson(R"({"sprites": {"swap": {"shape": "round", "color": "#ff0000"}}})", "a");
     auto before = frame([](Renderer& rr) { rr.drawSprite(sprite("swap", {100, 100, 100, 100})); });
