@@ -179,6 +179,7 @@ void achievementManager::writeDataOnNewCreateFile() {
         eng::logError(std::string("achievementManager: could not create ") + kFileName);
         return;
     }
+    written_ = dataAsJson;
     eng::prefs().setInt(GameConstants::isDataLoadedForPlayerAchievements, 1);
 }
 
@@ -188,6 +189,7 @@ void achievementManager::LoadAchievementsData() {
     if (!text || text->empty()) {
         eng::logWarning(std::string("achievementManager: ") + kFileName + " is missing or empty; starting from the seed");
     } else if (adopt(*text, kFileName)) {
+        written_ = serialise(data) == *text ? *text : std::string();
         return;
     } else {
         const std::string aside = eng::files::moveAside(p);
@@ -214,8 +216,14 @@ void achievementManager::saveData() {
         return;
     }
     savePending_ = false;
-    if (!eng::files::writeAtomic(path(), serialise(data)))
+    // The menu saves at every visit; a record the file already holds costs no write.
+    std::string text = serialise(data);
+    if (text == written_) return;
+    if (!eng::files::writeAtomic(path(), text)) {
         eng::logError(std::string("achievementManager: could not save ") + kFileName + "; progress kept in memory");
+        return;
+    }
+    written_ = std::move(text);
 }
 
 void achievementManager::advanceRow(int row, int status, int stage, float bar) {

@@ -128,6 +128,7 @@ private:
     bool adopt(std::string_view text, std::string_view what);
     bool registered_ = false;
     int backgroundHandler_ = 0;
+    std::string written_;  // what the file holds, as far as this run knows; empty: unknown
     int holds_ = 0;
     bool savePending_ = false;
 };

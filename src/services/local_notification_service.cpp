@@ -96,8 +96,26 @@ Json& LocalNotificationService::doc() {
 }
 
 void LocalNotificationService::save() {
+    if (holds_ > 0) {
+        writePending_ = true;
+        return;
+    }
+    writePending_ = false;
     if (eng::files::dataDir().empty()) return;
     eng::files::writeAtomic(eng::files::dataPath(kFileName), doc_.dump(1));
+}
+
+LocalNotificationService::WriteHold::WriteHold(LocalNotificationService* s) : service_(s) {
+    if (service_) ++service_->holds_;
+}
+
+LocalNotificationService::WriteHold::~WriteHold() {
+    if (!service_ || --service_->holds_ > 0 || !service_->writePending_) return;
+    try {
+        service_->save();
+    } catch (const std::exception& e) {  // never out of a destructor
+        eng::logError(std::string("notifications: cannot save ") + kFileName + ": " + e.what());
+    }
 }
 
 int LocalNotificationService::newId() {

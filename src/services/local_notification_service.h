@@ -32,6 +32,18 @@ public:
     void pollDesktop();
     // Where the last ones went ("desktop" or "in-game"), newest last (tests and probes).
     const std::vector<std::string>& deliveries() const { return deliveries_; }
+    // Holds the file's writes for a scope (a cancel and a schedule in one go): one write at
+    // its end. Takes a null service too.
+    class WriteHold {
+    public:
+        explicit WriteHold(LocalNotificationService* s);
+        ~WriteHold();
+        WriteHold(const WriteHold&) = delete;
+        WriteHold& operator=(const WriteHold&) = delete;
+
+    private:
+        LocalNotificationService* service_;
+    };
 
 private:
     eng::Json& doc();
@@ -50,4 +62,6 @@ private:
     std::vector<Waiting> waiting_;
     bool desktopRefused_ = false;  // once a show failed, the rest of the run stays in-game
     std::vector<std::string> deliveries_;
+    int holds_ = 0;
+    bool writePending_ = false;
 };

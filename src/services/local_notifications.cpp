@@ -114,6 +114,8 @@ void LocalNotifications::resetForTests() {
 }
 
 void DailyNotification::start() {
+    // The reminder is taken off and put back at every start: one write of the list for both.
+    LocalNotificationService::WriteHold hold(LocalNotifications::local());
     try {
         LocalNotifications::service().cancel(kId);
         trace("Notification: Daily Notification Canceled.");

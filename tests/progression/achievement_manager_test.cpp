@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -127,6 +129,35 @@ TEST_F(AchievementFixture, ShortListsArePaddedSoEveryRowAndStageCanBeAddressed) 
             EXPECT_GE(a.stage_targets.size(), 4u) << r;
         }
     }
+}
+
+// The menu saves the record at every visit: a record the file already holds is not written
+// again (the file is replaced by a new one when written), and the next change is.
+TEST_F(AchievementFixture, AnUnchangedRecordIsNotWrittenAgain) {
+    auto& m = start();
+    auto fileId = [] {
+        struct stat st {};
+        return ::stat(achievementManager::path().c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0;
+    };
+    m.data.statistics.items_burned = 4;
+    m.saveData();
+    const uint64_t written = fileId();
+    ASSERT_NE(written, 0u);
+    m.saveData();
+    m.advanceRow(3, 1, 1, 0.25f);
+    m.advanceRow(3, 1, 1, 0.25f);  // the same again: nothing new
+    const uint64_t afterRow = fileId();
+    EXPECT_NE(afterRow, written) << "the row's change was written";
+    m.saveData();
+    EXPECT_EQ(fileId(), afterRow) << "nothing changed since";
+    m.data.statistics.items_burned = 5;
+    m.saveData();
+    EXPECT_NE(fileId(), afterRow);
+    auto back = eng::json::parse(eng::files::readText(achievementManager::path()), "saved");
+    ASSERT_TRUE(back);
+    Player_Data saved = *back;
+    EXPECT_EQ(saved.statistics.items_burned, 5);
+    EXPECT_EQ(saved.achievements[3].stage, 1);
 }
 
 TEST_F(AchievementFixture, AFailedSaveIsLoggedAndTheRecordStaysInMemory) {

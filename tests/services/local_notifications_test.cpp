@@ -7,6 +7,7 @@
 
 #include "platform/desktop_notify.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "services/local_notification_service.h"
 #include "services/local_notifications.h"
@@ -115,6 +116,43 @@ TEST_F(NotificationsFixture, TheDailyReminderReplacesItself) {
     // An id the game chose itself is passed over by the allocator.
     LocalNotifications::SchedulewithCallBack(1, "Six Kitchens", "x", false);
     for (auto& q : LocalNotifications::pending()) EXPECT_TRUE(q.message != "x" || q.id != DailyNotification::kId);
+}
+
+// Taking the daily reminder off and putting it back writes the list once, when both are done:
+// until then the file still holds the reminder as it was, and after, the new one.
+TEST_F(NotificationsFixture, AHeldCancelAndScheduleAreWrittenTogetherAtTheEnd) {
+    auto& obj = h.scene().createRoot("Reminder");
+    auto& r = obj.addComponent<DailyNotification>();
+    r.Hours = 24;
+    r.MessageText = "Come back";
+    h.step(2);
+    auto storedDue = [] {
+        auto text = eng::files::tryReadText(eng::files::dataPath(LocalNotificationService::kFileName));
+        auto doc = text ? eng::json::parse(*text, "notifications") : std::nullopt;
+        if (!doc || !(*doc)["pending"].is_array() || (*doc)["pending"].empty()) return int64_t{-1};
+        return eng::json::getInt64((*doc)["pending"][0], "due", 0);
+    };
+    const int64_t first = storedDue();
+    EXPECT_EQ(first, now + 24 * kHourMs);
+    advance(3 * kHourMs);
+    auto* s = LocalNotifications::local();
+    ASSERT_NE(s, nullptr);
+    {
+        LocalNotificationService::WriteHold hold(s);
+        s->cancel(DailyNotification::kId);
+        EXPECT_EQ(storedDue(), first) << "not written while held";
+        NotificationParams p;
+        p.id = DailyNotification::kId;
+        p.delaySeconds = 24 * 3600;
+        p.message = "Come back";
+        s->send(p);
+        EXPECT_EQ(storedDue(), first);
+    }
+    EXPECT_EQ(storedDue(), now + 24 * kHourMs);
+    restart();
+    auto p = LocalNotifications::pending();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].dueUtcMs, now + 24 * kHourMs);
 }
 
 TEST_F(NotificationsFixture, ADueNotificationShowsInTheGameWhileItRunsOnce) {
