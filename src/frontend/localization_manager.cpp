@@ -177,6 +177,16 @@ std::string LocalizationManager::lookup(std::string_view key) {
     return std::string(kMissingText);
 }
 
+void LocalizationManager::prepareFirstScreenFonts() {
+    if (!eng::Engine::exists() || !eng::Engine::get().renderer) return;
+    const std::string chosen = eng::prefs().getString(GC::isSeletedLanguage, "");
+    std::string sample;
+    for (const auto& lang : kLanguages)
+        if (chosen.empty() || lang.fileName == chosen) sample += lang.nativeName;
+    if (sample.empty()) sample = kLanguages[0].nativeName;  // a stored name no longer offered
+    eng::Engine::get().renderer->prepareText(sample);
+}
+
 void LocalizationManager::installServiceTexts() {
     service_text::install([](std::string_view key) -> std::optional<std::string> {
         std::string text = lookup(key);

@@ -81,6 +81,10 @@ public:
     // Gives the local services' own screens (ads, store, games service, reminders) their texts
     // in the player's language. Called once at start.
     static void installServiceTexts();
+    // Tells the renderer which scripts the menu's first screen will need, so their fonts
+    // open while the splash plays: every language's name on a first start (the language
+    // screen), the chosen language's after that.
+    static void prepareFirstScreenFonts();
 
     // Reads a language resource's text into its items; false when it is not a list of items.
     static bool parse(std::string_view text, std::string_view resource, LocalizationData& out);

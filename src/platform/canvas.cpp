@@ -315,6 +315,18 @@ void Canvas::draw(const Canvas& src, int x, int y) {
         for (int sx = std::max(0, -x); sx < src.w_ && sx + x < w_; ++sx) over(at(sx + x, sy + y), src.at(sx, sy));
 }
 
+void Canvas::drawArgb(const uint32_t* pixels, int w, int h, int pitchInPixels, int x, int y) {
+    for (int sy = std::max(0, -y); sy < h && sy + y < h_; ++sy) {
+        const uint32_t* row = pixels + size_t(sy) * pitchInPixels;
+        for (int sx = std::max(0, -x); sx < w && sx + x < w_; ++sx) {
+            const uint32_t v = row[sx];
+            if (!(v >> 24)) continue;  // clear: over() would leave the pixel as it is
+            float a = ((v >> 24) & 0xFF) / 255.f;
+            over(at(sx + x, sy + y), {((v >> 16) & 0xFF) / 255.f * a, ((v >> 8) & 0xFF) / 255.f * a, (v & 0xFF) / 255.f * a, a});
+        }
+    }
+}
+
 void Canvas::adjust(Color tint, float dark, float grey) {
     float keep = 1 - clamp01(dark);
     grey = clamp01(grey);

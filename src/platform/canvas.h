@@ -43,6 +43,9 @@ public:
     void strokeRect(int x, int y, int w, int h, int thickness, Color c);
     // Puts src over this canvas with its top-left corner at x, y.
     void draw(const Canvas& src, int x, int y);
+    // The same as draw(fromArgb(pixels, ...), x, y), without the canvas in between: a glyph
+    // picture is mostly clear pixels, which change nothing.
+    void drawArgb(const uint32_t* pixels, int w, int h, int pitchInPixels, int x, int y);
     // Per-pixel colour changes: take colour away (grey), multiply (tint), darken toward black.
     void adjust(Color tint, float dark, float grey);
     // A resized copy: area averaging when shrinking (smooth edges at any ratio), bilinear when growing.

@@ -63,6 +63,9 @@ public:
     virtual void invalidate() {}
     // Frames shown in a window so far (a window skips frames that match the last one).
     virtual uint64_t framesPresented() const { return 0; }
+    // A hint that texts like `sample` come soon: the fonts they need may be opened in the
+    // background now. Drawing opens whatever is still missing.
+    virtual void prepareText(std::string_view sample) { (void)sample; }
 };
 
 // Draws nothing: the headless engine without screenshots.

@@ -190,6 +190,18 @@ bool SdlRenderer::start() {
         softwareTextures_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     text_ = std::make_unique<TextRenderer>(options_.fontsDir);
+    if (window_ && text_->hasAnyFont()) {
+        // The other lanes' fonts for side-by-side texts are opened in the background now,
+        // so that the first frame with many new texts finds them ready.
+        for (int i = 1; i < std::min(kTextLanes, sideBySideLanes()); ++i)
+            laneText_.push_back(std::make_unique<TextRenderer>(options_.fontsDir, true));
+        try {
+            laneOpener_ = std::thread([this] {
+                for (auto& t : laneText_) t->openSlots({TextRenderer::kLatin});
+            });
+        } catch (const std::system_error&) {
+        }
+    }
     if (options_.catalogue)
         catalogue_ = options_.catalogue;
     else if (!options_.assetsDir.empty())
@@ -244,6 +256,8 @@ SdlRenderer::~SdlRenderer() {
     // Textures belong to the SDL renderer and must go first.
     sprites_.clear();
     texts_.clear();
+    if (laneOpener_.joinable()) laneOpener_.join();
+    laneText_.clear();
     text_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -686,6 +700,88 @@ void SdlRenderer::composeFrameSprites() {
     }
 }
 
+void SdlRenderer::prepareText(std::string_view sample) {
+    // Only a window opens fonts ahead; headless drawing opens them as it goes.
+    if (!window_ || !text_->hasAnyFont()) return;
+    // Opened after the next frame is shown: the frame must not wait for the fonts.
+    prepareScripts_ = std::max(prepareScripts_, TextRenderer::scriptsIn(sample));
+    for (int s : TextRenderer::slotsFor(sample))
+        if (std::find(toPrepare_.begin(), toPrepare_.end(), s) == toPrepare_.end()) toPrepare_.push_back(s);
+}
+
+void SdlRenderer::startPreparing() {
+    if (toPrepare_.empty()) return;
+    std::vector<int> slots = std::move(toPrepare_);
+    toPrepare_.clear();
+    // The lanes get the faces of one script at most: a copy of every face on every lane
+    // would cost a lot of memory for the language screen alone, whose other scripts' texts
+    // this thread's fonts draw.
+    const bool lanesToo = prepareScripts_ <= 1;
+    prepareScripts_ = 0;
+    if (laneOpener_.joinable()) laneOpener_.join();
+    try {
+        laneOpener_ = std::thread([this, slots, lanesToo] {
+            text_->openSlots(slots);
+            if (lanesToo)
+                for (auto& t : laneText_) t->openSlots(slots);
+        });
+    } catch (const std::system_error&) {
+    }
+}
+
+void SdlRenderer::composeFrameTexts() {
+    // The texts this frame shows for the first time are drawn side by side before any is
+    // placed (a scene's first frame has a dozen or more). A font is never shared between
+    // threads, so every lane but this thread's draws with its own fonts; a text comes out
+    // the same whichever draws it. A text whose faces the other lanes have not opened is
+    // drawn here: opening them there would cost more than drawing it.
+    struct Job {
+        std::string key;
+        std::string_view text;
+        TextStyle style;
+        float fitW = 0, fitH = 0;
+        float cost = 0;
+        Canvas out;
+    };
+    if (!text_->hasAnyFont() || laneText_.empty()) return;
+    std::vector<Job> shared, here;
+    std::set<std::string, std::less<>> seen;
+    if (laneOpener_.joinable()) laneOpener_.join();
+    for (size_t i = 0; i < frameCount_; ++i) {
+        const Recorded& c = frame_[i];
+        if (c.kind != Recorded::Kind::Text) continue;
+        TextDraw d = c.text;
+        d.text = c.str;
+        Job j;
+        PixelRect b;
+        if (!textStyle(d, j.style, j.fitW, j.fitH, b)) continue;
+        if (seen.count(keyBuf_) || texts_.find(keyBuf_)) continue;
+        seen.insert(keyBuf_);
+        j.key = keyBuf_;
+        j.text = c.str;
+        j.cost = j.style.px * j.style.px * float(c.str.size());
+        (laneText_.front()->opened(TextRenderer::slotsFor(c.str)) ? shared : here).push_back(std::move(j));
+    }
+    if (shared.size() + here.size() < 2 || shared.empty()) return;  // drawn as they are placed
+    // The costliest first, so that the last to finish is a short one.
+    std::stable_sort(shared.begin(), shared.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
+    const int lanes = std::min(int(laneText_.size()) + 1, int(shared.size()));
+    bool hereDone = false;
+    auto drawHere = [&] {
+        for (Job& j : here) j.out = text_->renderFitted(j.text, j.style, j.fitW, j.fitH);
+        hereDone = true;
+    };
+    sideBySide(shared.size(), lanes, [&](size_t i, int lane) {
+        if (lane == 0 && !hereDone) drawHere();  // while the other lanes start on theirs
+        Job& j = shared[i];
+        TextRenderer& tr = lane == 0 ? *text_ : *laneText_[size_t(lane - 1)];
+        j.out = tr.renderFitted(j.text, j.style, j.fitW, j.fitH);
+    });
+    if (!hereDone) drawHere();
+    for (Job& j : shared) keepText(j.key, j.out);
+    for (Job& j : here) keepText(j.key, j.out);
+}
+
 void SdlRenderer::drawPlainRect(const SpriteDraw& cmd, Color color, PixelRect r) {
     float f = std::clamp(cmd.fillAmount, 0.f, 1.f);
     if (cmd.fill == FillMethod::Horizontal) {
@@ -790,11 +886,11 @@ void SdlRenderer::drawMissing(const SpriteDraw& cmd, const PixelRect& r) {
     SDL_RenderFillRectsF(renderer_, edges, 4);
 }
 
-bool SdlRenderer::placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst) {
+bool SdlRenderer::textStyle(const TextDraw& cmd, TextStyle& st, float& fitW, float& fitH, PixelRect& b) {
     if (cmd.text.empty() || !(cmd.color.a > 0) || !sane(cmd.box)) return false;
     if (!(cmd.size > 0 && cmd.size < 2000) || !sane(cmd.outlineWidth)) return false;
-    PixelRect b = toPixels(cmd.box);
-    TextStyle st;
+    b = toPixels(cmd.box);
+    st = TextStyle{};
     st.px = cmd.size * box_.scale;
     if (st.px < 1) return false;
     st.color = cmd.color.withAlpha(1);  // alpha is applied when drawing, so fades reuse the texture
@@ -805,7 +901,7 @@ bool SdlRenderer::placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& d
     st.align = cmd.hAlign;
     // Boxless text is still kept to what a texture can hold.
     float limit = float(maxTexture_);
-    float fitW = b.w > 0 ? std::min(b.w, limit) : limit, fitH = b.h > 0 ? std::min(b.h, limit) : limit;
+    fitW = b.w > 0 ? std::min(b.w, limit) : limit, fitH = b.h > 0 ? std::min(b.h, limit) : limit;
 
     std::string& key = keyBuf_;
     key.assign(cmd.text);
@@ -813,11 +909,25 @@ bool SdlRenderer::placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& d
     for (float v : {st.px, st.outlinePx, st.maxWidth, fitW, fitH, float(st.bold), float(int(st.align))}) appendNumber(key, v);
     appendColor(key, st.color);
     appendColor(key, st.outline);
-    tex = texts_.find(key);
+    return true;
+}
+
+void SdlRenderer::keepText(const std::string& key, const Canvas& c) {
+    CachedTexture made = makeTexture(c);
+    size_t bytes = size_t(made.w) * made.h * 4 + 64;
+    texts_.insert(key, std::move(made), bytes);
+}
+
+bool SdlRenderer::placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst) {
+    TextStyle st;
+    float fitW = 0, fitH = 0;
+    PixelRect b;
+    if (!textStyle(cmd, st, fitW, fitH, b)) return false;
+    tex = texts_.find(keyBuf_);
     if (!tex) {
-        CachedTexture made = makeTexture(text_->renderFitted(cmd.text, st, fitW, fitH));
-        size_t bytes = size_t(made.w) * made.h * 4 + 64;
-        tex = &texts_.insert(key, std::move(made), bytes);
+        keepText(keyBuf_, text_->renderFitted(cmd.text, st, fitW, fitH));
+        tex = texts_.find(keyBuf_);
+        if (!tex) return false;
     }
     if (!tex->texture) return false;
 
@@ -1077,9 +1187,13 @@ void SdlRenderer::endFrame() {
     }
     updateOutputSize();  // a resize marks the frame to be drawn
     if (catalogue_->revision() != catalogueRevision_) dirty_ = true;  // looks changed under the same names
-    if (!dirty_ && sameAsShown()) return;
+    if (!dirty_ && sameAsShown()) {
+        startPreparing();
+        return;
+    }
     // The software renderer's window keeps its pixels, so only what changed is drawn again.
     bool partial = false;
+    composeFrameTexts();
     if (softwareWindow_) {
         placeClips(frame_, frameCount_);
         partial = !dirty_ && presented_ > 0 && same(frameClear_, shownClear_) && changedRegions(changed_);
@@ -1106,6 +1220,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(renderer_);
         ++presented_;
     }
+    startPreparing();
     dirty_ = false;
     std::swap(frame_, shown_);
     shownCount_ = frameCount_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -50,6 +51,7 @@ public:
     }
     void invalidate() override { dirty_ = true; }
     uint64_t framesPresented() const override { return presented_; }
+    void prepareText(std::string_view sample) override;
     // Whether the window is drawn by SDL's software renderer.
     bool softwareWindow() const { return softwareWindow_; }
 
@@ -94,6 +96,12 @@ private:
     IntRect boundsOf(const Recorded& r);
     IntRect spriteBounds(const SpriteDraw& cmd) const;
     bool placeText(const TextDraw& cmd, CachedTexture*& tex, IntRect& dst);
+    // The style a text is drawn in and the box it is fitted to, with its texture's key in
+    // keyBuf_; false when it draws nothing.
+    bool textStyle(const TextDraw& cmd, TextStyle& st, float& fitW, float& fitH, PixelRect& b);
+    void keepText(const std::string& key, const Canvas& c);
+    void composeFrameTexts();
+    void startPreparing();
     bool changedRegions(std::vector<IntRect>& out);
     void checkCatalogue();
     static bool drawsNothing(const SpriteDraw& cmd);
@@ -163,6 +171,13 @@ private:
     VisualCatalogue* catalogue_ = &ownCatalogue_;
     uint64_t catalogueRevision_ = 0;
     std::unique_ptr<TextRenderer> text_;
+    // The other lanes' fonts, for texts drawn side by side. Texts share more of the machine
+    // than looks do (memory, the font files), so fewer lanes draw them: more were slower.
+    static constexpr int kTextLanes = 4;
+    std::vector<std::unique_ptr<TextRenderer>> laneText_;
+    std::thread laneOpener_;  // opens fonts in the background: the lanes' Latin faces at start
+    std::vector<int> toPrepare_;  // faces asked for, opened once the next frame is shown
+    int prepareScripts_ = 0;      // how many scripts beyond Latin they were for
     // Looks kept across scenes: a scene's own take under 15 MB, and a few scenes' worth stay
     // within the memory a busy level may use.
     LruCache<CachedTexture> sprites_{512, size_t(40) << 20};

@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/log.h"
 
@@ -37,6 +44,45 @@ constexpr int kOpenSize = 24;
 constexpr float kEmojiHeightEm = 1.15f;  // emoji height against the font size, as text fonts draw them
 constexpr float kBoxAdvanceEm = 0.7f;
 
+// FreeType lets fonts be used on several threads at once, but not opened or closed so.
+std::mutex& openingLock() {
+    static std::mutex m;
+    return m;
+}
+
+// A font file's bytes, mapped once for the whole run and shared by every font opened from
+// it: glyphs are then read from memory instead of through a file, which costs a system call
+// a glyph, and a font opens again (on another lane) without reading the file.
+constexpr off_t kMappedAtMost = off_t(4) << 20;
+
+struct MappedFile {
+    const void* bytes = nullptr;
+    size_t size = 0;
+};
+
+const MappedFile& mapped(const std::string& path) {  // under openingLock()
+    static std::map<std::string, MappedFile> files;
+    auto [it, added] = files.try_emplace(path);
+    if (!added) return it->second;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    // Only the small files: a 20 MB collection read a page at a time through the mapping
+    // costs more than its file does.
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= kMappedAtMost) {
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) it->second = {p, size_t(st.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    return it->second;
+}
+
+TTF_Font* openAt(const std::string& path, long index) {
+    const MappedFile& m = mapped(path);
+    if (m.bytes)
+        if (SDL_RWops* rw = SDL_RWFromConstMem(m.bytes, int(m.size))) return TTF_OpenFontIndexRW(rw, 1, kOpenSize, index);
+    return TTF_OpenFontIndex(path.c_str(), kOpenSize, index);
+}
+
 bool fileExists(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return false;
@@ -46,11 +92,11 @@ bool fileExists(const std::string& path) {
 
 // Opens a font file; in a collection, the face whose family is `family`.
 TTF_Font* openFace(const std::string& path, const char* family) {
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), kOpenSize, 0);
+    TTF_Font* f = openAt(path, 0);
     if (!f || !family) return f;
     long faces = TTF_FontFaces(f);
     for (long i = 0; i < faces; ++i) {
-        TTF_Font* g = i == 0 ? f : TTF_OpenFontIndex(path.c_str(), kOpenSize, i);
+        TTF_Font* g = i == 0 ? f : openAt(path, i);
         if (!g) continue;
         const char* name = TTF_FontFaceFamilyName(g);
         if (name && std::string_view(name) == family) {
@@ -62,12 +108,13 @@ TTF_Font* openFace(const std::string& path, const char* family) {
     return f;  // family not found: the first face still draws the same characters
 }
 
-TTF_Font* openFirst(const std::string& dir, const std::vector<const char*>& names, const char* family) {
+TTF_Font* openFirst(const std::string& dir, const std::vector<const char*>& names, const char* family, bool quiet) {
+    std::lock_guard lock(openingLock());
     for (const char* n : names) {
         std::string path = dir + "/" + n;
         if (!fileExists(path)) continue;
         if (TTF_Font* f = openFace(path, family)) return f;
-        logWarning(std::string("text: cannot open font ") + path + ": " + TTF_GetError());
+        if (!quiet) logWarning(std::string("text: cannot open font ") + path + ": " + TTF_GetError());
     }
     return nullptr;
 }
@@ -100,27 +147,36 @@ SDL_Color sdlColor(Color c) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(const std::string& fontsDir) : fontsDir_(fontsDir) {
+TextRenderer::TextRenderer(const std::string& fontsDir, bool quiet) : fontsDir_(fontsDir), quiet_(quiet) {
     if (TTF_Init() != 0) {
-        logError(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; text is drawn as boxes");
+        if (!quiet_) logError(std::string("text: SDL_ttf does not start: ") + TTF_GetError() + "; text is drawn as boxes");
         return;
     }
     ttfReady_ = true;
-    if (!hasAnyFont()) logError("text: no font at all under " + fontsDir + "; text is drawn as boxes");
+    if (!quiet_ && !hasAnyFont()) logError("text: no font at all under " + fontsDir + "; text is drawn as boxes");
 }
 
 TextRenderer::Face& TextRenderer::face(int s) const {
+    // Once, whichever thread asks first: the fonts may be opened in the background.
+    std::call_once(opened_[s], [this, s] {
+        openFace(s);
+        ready_[s] = true;
+    });
+    return faces_[s];
+}
+
+void TextRenderer::openFace(int s) const {
     Face& f = faces_[s];
-    if (tried_[s] || !ttfReady_) return f;
-    tried_[s] = true;
+    if (!ttfReady_) return;
     const FontFile& file = kFontFiles[s];
-    f.regular = openFirst(fontsDir_, file.regular, file.family);
+    f.regular = openFirst(fontsDir_, file.regular, file.family, quiet_);
     if (!f.regular) {
-        logWarning(std::string("text: no ") + kSlotNames[s] + " font under " + fontsDir_ + " (looked for " +
+        if (!quiet_)
+            logWarning(std::string("text: no ") + kSlotNames[s] + " font under " + fontsDir_ + " (looked for " +
                    file.regular.front() + "); falling back");
-        return f;
+        return;
     }
-    if (!file.bold.empty()) f.bold = openFirst(fontsDir_, file.bold, file.family);
+    if (!file.bold.empty()) f.bold = openFirst(fontsDir_, file.bold, file.family, quiet_);
     // HarfBuzz needs the script where shaping changes glyphs (Thai marks, Hangul jamo).
     const char* script = s == kThai ? "Thai" : s == kKorean ? "Hang" : s == kJapanese ? "Hani" : nullptr;
     if (script)
@@ -129,14 +185,60 @@ TextRenderer::Face& TextRenderer::face(int s) const {
     // The emoji are bitmaps, which hinting never touches; with light hinting FreeType reads a
     // glyph's advance from the font's table instead of decoding the whole picture for it.
     if (s == kEmoji) TTF_SetFontHinting(f.regular, TTF_HINTING_LIGHT);
-    return f;
+}
+
+namespace {
+struct Scripts {
+    bool thai = false, cjk = false, hangul = false;
+};
+Scripts scriptsOf(std::string_view sample) {
+    Scripts k;
+    for (size_t i = 0; i < sample.size();) {
+        const char32_t cp = text::decodeUtf8(sample, i);
+        k.thai = k.thai || text::isThai(cp);
+        k.hangul = k.hangul || text::isHangul(cp);
+        k.cjk = k.cjk || (text::isCjk(cp) && !text::isHangul(cp));
+    }
+    return k;
+}
+}  // namespace
+
+int TextRenderer::scriptsIn(std::string_view sample) {
+    const Scripts k = scriptsOf(sample);
+    return int(k.thai) + int(k.cjk) + int(k.hangul);
+}
+
+std::vector<int> TextRenderer::slotsFor(std::string_view sample) {
+    // A character is looked up in the faces in slot order until one has it, so a Korean
+    // one opens the Thai and Japanese faces on the way.
+    const Scripts k = scriptsOf(sample);
+    const bool thai = k.thai, cjk = k.cjk, hangul = k.hangul;
+    std::vector<int> slots{kLatin};
+    if (thai || cjk || hangul) slots.push_back(kThai);
+    if (cjk || hangul) slots.push_back(kJapanese);
+    if (hangul) slots.push_back(kKorean);
+    return slots;
+}
+
+bool TextRenderer::opened(const std::vector<int>& slots) const {
+    for (int s : slots)
+        if (s >= 0 && s < kSlotCount && !ready_[s]) return false;
+    return true;
+}
+
+void TextRenderer::openSlots(const std::vector<int>& slots) const {
+    for (int s : slots)
+        if (s >= 0 && s < kSlotCount) face(s);
 }
 
 TextRenderer::~TextRenderer() {
-    for (TTF_Font* f : emojiFonts_) TTF_CloseFont(f);
-    for (Face& f : faces_) {
-        if (f.regular) TTF_CloseFont(f.regular);
-        if (f.bold) TTF_CloseFont(f.bold);
+    {
+        std::lock_guard lock(openingLock());
+        for (TTF_Font* f : emojiFonts_) TTF_CloseFont(f);
+        for (Face& f : faces_) {
+            if (f.regular) TTF_CloseFont(f.regular);
+            if (f.bold) TTF_CloseFont(f.bold);
+        }
     }
     if (ttfReady_) TTF_Quit();
 }
@@ -178,10 +280,24 @@ float TextRenderer::emojiScale(const TextStyle& style) const {
 
 float TextRenderer::width(int font, std::string_view piece, const TextStyle& style) {
     if (font < 0) return float(text::clusters(piece).size()) * style.px * kBoxAdvanceEm;
+    // Fitting and wrapping measure the same pieces again and again, and drawing measures
+    // them once more: each is shaped once.
+    std::string& key = widthKey_;
+    key.clear();
+    key += char('0' + font);
+    key += style.bold ? 'b' : 'r';
+    uint32_t bits = 0;
+    std::memcpy(&bits, &style.px, sizeof bits);
+    key.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    key.append(piece);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     std::string s(piece);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(use(font, style), s.c_str(), &w, &h) != 0) return 0;
-    return font == kEmoji ? w * emojiScale(style) : float(w);
+    float out = 0;
+    if (TTF_SizeUTF8(use(font, style), s.c_str(), &w, &h) == 0) out = font == kEmoji ? w * emojiScale(style) : float(w);
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    widths_.emplace(key, out);
+    return out;
 }
 
 TextRenderer::Metrics TextRenderer::metrics(int font, const TextStyle& style) {
@@ -234,6 +350,23 @@ Canvas TextRenderer::renderPiece(int font, std::string_view piece, const TextSty
     return canvasFromSurface(TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color)));
 }
 
+void TextRenderer::drawPiece(Canvas& out, int font, std::string_view piece, const TextStyle& style, Color color,
+                             float outlinePx, int x, int y) {
+    std::string s(piece);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color));
+    if (!surface) return;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+        if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+        out.drawArgb(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4, x, y);
+        if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+        if (argb != surface) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(surface);
+}
+
 Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {
     Block b = block(str, style);
     Canvas out(b.width, b.height);
@@ -271,12 +404,14 @@ Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {
                 } else {
                     float asc = metrics(run.font, style).ascent;
                     int px = int(std::lround(x)), py = int(std::lround(baseline - asc));
-                    if (pass == 0) {
+                    if (pass == 0 && style.outline.a < 1) {
                         Canvas o = renderPiece(run.font, piece, style, style.outline, float(b.pad));
-                        if (style.outline.a < 1) o.adjust({1, 1, 1, style.outline.a}, 0, 0);
+                        o.adjust({1, 1, 1, style.outline.a}, 0, 0);
                         out.draw(o, px - b.pad, py - b.pad);
+                    } else if (pass == 0) {
+                        drawPiece(out, run.font, piece, style, style.outline, float(b.pad), px - b.pad, py - b.pad);
                     } else {
-                        out.draw(renderPiece(run.font, piece, style, style.color, 0), px, py);
+                        drawPiece(out, run.font, piece, style, style.color, 0, px, py);
                     }
                 }
                 x += w;
@@ -343,7 +478,7 @@ Canvas TextRenderer::emojiImage(std::string_view emoji) {
 int TextRenderer::emojiLanes(int lanes) {
     if (!hasEmojiFont()) return 1;
     while (int(emojiFonts_.size()) + 1 < lanes) {
-        TTF_Font* copy = openFirst(fontsDir_, kFontFiles[kEmoji].regular, kFontFiles[kEmoji].family);
+        TTF_Font* copy = openFirst(fontsDir_, kFontFiles[kEmoji].regular, kFontFiles[kEmoji].family, quiet_);
         if (!copy) break;
         TTF_SetFontHinting(copy, TTF_HINTING_LIGHT);
         emojiFonts_.push_back(copy);

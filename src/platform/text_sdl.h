@@ -2,6 +2,8 @@
 // Text drawn with SDL_ttf over a fallback chain of fonts (Latin and Cyrillic, Thai, Japanese,
 // Korean, colour emoji), composed on a Canvas. Missing fonts are logged once; with no font at
 // all every character becomes a box, so text never makes drawing fail.
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,12 +32,20 @@ class TextRenderer {
 public:
     enum Slot { kLatin, kThai, kJapanese, kKorean, kEmoji, kSlotCount };
 
-    explicit TextRenderer(const std::string& fontsDir);
+    // A quiet renderer logs nothing: a copy whose missing fonts the first one reports.
+    explicit TextRenderer(const std::string& fontsDir, bool quiet = false);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     bool hasFont(Slot s) const { return faces_[s].regular != nullptr; }
+    // The faces drawing `sample` will open, and opening them now (on any thread), so that
+    // the first text drawn with them does not wait.
+    static std::vector<int> slotsFor(std::string_view sample);
+    static int scriptsIn(std::string_view sample);  // Thai, Chinese/Japanese and Korean: how many
+    void openSlots(const std::vector<int>& slots) const;
+    // Whether the faces have been opened (or found missing) already.
+    bool opened(const std::vector<int>& slots) const;
     bool hasAnyFont() const;
 
     // The lines of a block as laid out for the style.
@@ -86,17 +96,26 @@ private:
     float width(int font, std::string_view piece, const TextStyle& style);
     Metrics metrics(int font, const TextStyle& style);
     Canvas renderPiece(int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx);
+    // Draws a piece straight from SDL_ttf's picture onto `out`.
+    void drawPiece(Canvas& out, int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx,
+                   int x, int y);
 
     // A face is opened when a text first needs it: most texts never need the Thai or CJK ones.
     Face& face(int slot) const;
+    void openFace(int slot) const;
     std::string fontsDir_;
     mutable Face faces_[kSlotCount];
-    mutable bool tried_[kSlotCount] = {};
+    mutable std::once_flag opened_[kSlotCount];
+    mutable std::atomic<bool> ready_[kSlotCount] = {};
     bool ttfReady_ = false;
+    bool quiet_ = false;
     static constexpr size_t kKeptEmoji = 48;
     LruCache<Canvas> emoji_{kKeptEmoji};
     std::vector<TTF_Font*> emojiFonts_;  // the other lanes' copies of the emoji font
     std::unordered_map<TTF_Font*, int> sizes_;
+    static constexpr size_t kKeptWidths = 4096;
+    std::unordered_map<std::string, float> widths_;  // measured pieces by font, size and boldness
+    std::string widthKey_;
 };
 
 }  // namespace eng

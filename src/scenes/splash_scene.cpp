@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/items_economy.h"
+#include "frontend/localization_manager.h"
 #include "frontend/splash_screen.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -27,8 +28,10 @@ void buildSplash(eng::Scene& scene) {
     auto& splash = root.addComponent<SplashScreen>();
     splash.loadLevelName = "Main Menu";
     splash.clipSeconds = kClipSeconds;
-    // The menu after the splash starts by reading the level table.
+    // The menu after the splash starts by reading the level table and drawing the player's
+    // language (or, on a first start, every language).
     ItemsEconomy::preloadLevelTable();
+    LocalizationManager::prepareFirstScreenFonts();
 
     auto& logo = root.addChild("Logo");
     logo.localPosition = {0, -90};

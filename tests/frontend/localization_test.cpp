@@ -176,3 +176,46 @@ TEST_F(LocalizationTest, ALabelGivenAKeyBeforeItFirstShowsKeepsThatKey) {
 }
 
 }  // namespace
+
+namespace {
+// Notes what the game asks the renderer to prepare and draws nothing.
+struct NotingRenderer : eng::Renderer {
+    std::vector<std::string> prepared;
+    void beginFrame(eng::Color) override {}
+    void drawSprite(const eng::SpriteDraw&) override {}
+    void drawText(const eng::TextDraw&) override {}
+    void pushClip(eng::Rect) override {}
+    void popClip() override {}
+    void endFrame() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    eng::Vec2 windowToDesign(eng::Vec2 p) const override { return p; }
+    void prepareText(std::string_view sample) override { prepared.emplace_back(sample); }
+};
+}  // namespace
+
+// While the splash plays, the fonts of the menu's first screen are opened: every language's
+// name on a first start, the chosen language's name after.
+TEST(FirstScreenFonts, AreTheChosenLanguagesOrEveryLanguageOnAFirstStart) {
+    testing_support::Harness h;
+    auto noting = std::make_unique<NotingRenderer>();
+    NotingRenderer* r = noting.get();
+    h.engine->renderer = std::move(noting);
+    std::string every;
+    for (const auto& lang : LM::kLanguages) every += lang.nativeName;
+    struct Case {
+        const char* stored;
+        std::string want;
+    } cases[] = {
+        {"", every},
+        {"localizedText_korean.json", "한국어"},
+        {"localizedText_en.json", "English"},
+        {"localizedText_gone.json", "English"},  // a name no longer offered: the first language
+    };
+    for (const auto& c : cases) {
+        eng::prefs().setString(GC::isSeletedLanguage, c.stored);
+        r->prepared.clear();
+        LM::prepareFirstScreenFonts();
+        ASSERT_EQ(r->prepared.size(), 1u) << c.stored;
+        EXPECT_EQ(r->prepared[0], c.want) << c.stored;
+    }
+}

@@ -263,6 +263,29 @@ TEST(CanvasChecker, PaintsEveryOtherTileOverWhatIsThere) {
     }
 }
 
+// A glyph picture drawn straight from its 32-bit pixels is the canvas made of them and drawn:
+// clear, faint, half and solid pixels over clear, half-covered and solid ones, at offsets
+// that put the picture partly off every edge.
+TEST(CanvasDrawArgb, IsTheCanvasOfThePixelsDrawn) {
+    const int w = 7, h = 5, pitch = 9;
+    std::vector<uint32_t> px(size_t(pitch) * h, 0xDEADBEEF);  // the padding must not be read
+    const uint32_t values[] = {0x00000000, 0x00FFFFFF, 0x01FF0000, 0x40102030, 0x80FF8000,
+                               0xC0FFFFFF, 0xFE00FF00, 0xFF000000, 0xFFFFFFFF, 0xFF7F3F1F};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[size_t(y) * pitch + x] = values[size_t(y * w + x) % std::size(values)];
+    for (int x0 : {-3, 0, 2, 6})
+        for (int y0 : {-2, 0, 3}) {
+            Canvas base(10, 8);
+            base.fillShape(Canvas::Shape::Rect, 0, Color{0.2f, 0.4f, 0.6f, 0.5f}, kBlue, 2);
+            base.at(4, 4) = {};
+            Canvas got = base, want = base;
+            got.drawArgb(px.data(), w, h, pitch, x0, y0);
+            want.draw(Canvas::fromArgb(px.data(), w, h, pitch), x0, y0);
+            SCOPED_TRACE("at " + std::to_string(x0) + "," + std::to_string(y0));
+            expectSamePixels(got, want);
+        }
+}
+
 TEST(CanvasToArgb, GivesEachPixelItsStraightColourInRunsAndAlone) {
     Canvas c(64, 24);
     c.fillShape(Canvas::Shape::Round, 9, kGlass, kBlue, 3);

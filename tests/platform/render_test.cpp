@@ -802,6 +802,67 @@ TEST(WindowRenderer, LooksComposedSideBySideAreThoseComposedOneByOne) {
     EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
 }
 
+// A window draws a frame's new texts side by side, on lanes with their own fonts, before
+// placing them; they must be the texts drawn one at a time: the same frame is built up one
+// new text per frame in another window.
+TEST(WindowRenderer, TextsDrawnSideBySideAreThoseDrawnOneByOne) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto text = [](std::string_view s, Rect box, float size, float outline, bool bold) {
+        TextDraw t;
+        t.text = s;
+        t.box = box;
+        t.size = size;
+        t.color = Color::rgb(255, 240, 200);
+        t.outline = Color::rgb(90, 50, 10);
+        t.outlineWidth = outline;
+        t.bold = bold;
+        return t;
+    };
+    std::vector<TextDraw> cmds{
+        text("Six Kitchens", {40, 10, 720, 110}, 78, 4, true),
+        text("Cook, serve and grow six restaurants", {40, 130, 300, 120}, 30, 0, false),  // wrapped
+        text("Daily tasks", {400, 130, 120, 30}, 24, 2, true),                            // shrunk to fit
+        text("日本語 한국어 ไทย", {600, 130, 500, 60}, 34, 0, false),
+        text("日本語", {900, 300, 200, 60}, 30, 2, true),
+        text("+1 💎", {40, 300, 200, 60}, 30, 2, true),
+        text("Offer", {300, 300, 140, 30}, 24, 2, true),
+        text("Offer", {300, 400, 140, 30}, 24, 2, true),  // the same text twice
+        text("Профиль", {500, 300, 160, 40}, 22, 0, false),
+        text("Türkçe", {700, 300, 160, 40}, 28, 3, true),
+    };
+    cmds[3].hAlign = HAlign::Right;
+    cmds[8].color = Color{1, 1, 1, 0.5f};          // faded: the same texture, drawn fainter
+    cmds[9].outline = Color{0, 0, 0, 0.4f};        // a see-through outline
+    auto frameOf = [&](SdlRenderer& r, size_t count) {
+        r.beginFrame(kBackground);
+        for (size_t i = 0; i < count; ++i) r.drawText(cmds[i]);
+        r.endFrame();
+    };
+    RendererOptions opt;
+    opt.vsync = false;
+    auto together = SdlRenderer::create(opt), oneByOne = SdlRenderer::create(opt);
+    if (!together || !oneByOne) GTEST_SKIP() << "no window available here";
+    // Japanese is opened ahead, on every lane, once a frame is shown; Korean and Thai are not,
+    // and are drawn by this thread's fonts.
+    together->prepareText("日本語");
+    frameOf(*together, 0);
+    frameOf(*together, cmds.size());
+    for (size_t n = 1; n <= cmds.size(); ++n) frameOf(*oneByOne, n);
+    std::string base = (fs::temp_directory_path() / ("sk_texts_" + std::to_string(::getpid()))).string();
+    std::vector<uint32_t> a = test::screenPixels(*together, base + "_together.png"),
+                          b = test::screenPixels(*oneByOne, base + "_one.png");
+    ASSERT_EQ(a.size(), size_t(1280) * 720);
+    ASSERT_EQ(b.size(), a.size());
+    size_t differ = 0, first = 0, lit = 0;
+    const uint32_t bg = 0xFF000000u | 10u << 16 | 20u << 8 | 30u;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && !differ++) first = i;
+        lit += a[i] != bg;
+    }
+    EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
+    EXPECT_GT(lit, 20000u) << "the texts were drawn";
+}
+
 TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {
     struct Case {
         float w, h;
@@ -884,6 +945,27 @@ TEST(Canvas, AdjustGreysTintsAndDarkens) {
         EXPECT_NEAR(got.g, c.expected.g, 1e-3);
         EXPECT_NEAR(got.b, c.expected.b, 1e-3);
         EXPECT_NEAR(got.a, c.expected.a, 1e-3);
+    }
+}
+
+// The faces a text will open, in the order drawing looks for a character in them.
+TEST(TextRendererSlots, ASampleOpensTheFacesItsCharactersAreLookedUpIn) {
+    using TR = TextRenderer;
+    struct Case {
+        const char* sample;
+        std::vector<int> slots;
+        int scripts;
+    } cases[] = {
+        {"English Türkçe Русский", {TR::kLatin}, 0},
+        {"ไทย", {TR::kLatin, TR::kThai}, 1},
+        {"日本語", {TR::kLatin, TR::kThai, TR::kJapanese}, 1},
+        {"한국어", {TR::kLatin, TR::kThai, TR::kJapanese, TR::kKorean}, 1},
+        {"ไทย 日本語", {TR::kLatin, TR::kThai, TR::kJapanese}, 2},
+        {"English日本語한국어ไทย", {TR::kLatin, TR::kThai, TR::kJapanese, TR::kKorean}, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TR::slotsFor(c.sample), c.slots) << c.sample;
+        EXPECT_EQ(TR::scriptsIn(c.sample), c.scripts) << c.sample;
     }
 }
 
