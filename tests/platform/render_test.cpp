@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -756,6 +757,19 @@ TEST_P(WindowRedraw, MatchesTheFrameDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowRedraw, ::testing::ValuesIn(kRedrawCases),
                          [](const ::testing::TestParamInfo<RedrawCase>& i) { return std::string(i.param.name); });
 
+// Two windows' last frames, read back, must be the same pixels; `shown` gets the first's.
+void expectSameScreens(SdlRenderer& a, SdlRenderer& b, const std::string& tag, std::vector<uint32_t>* shown = nullptr) {
+    std::string base = (fs::temp_directory_path() / ("sk_" + tag + "_" + std::to_string(::getpid()))).string();
+    std::vector<uint32_t> pa = test::screenPixels(a, base + "_a.png"), pb = test::screenPixels(b, base + "_b.png");
+    ASSERT_EQ(pa.size(), size_t(1280) * 720);
+    ASSERT_EQ(pb.size(), pa.size());
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < pa.size(); ++i)
+        if (pa[i] != pb[i] && !differ++) first = i;
+    EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
+    if (shown) *shown = std::move(pa);
+}
+
 // A window composes a frame's new looks side by side before drawing; they must be the looks
 // composed one at a time, each under its own name and size: the same frame is built up one
 // new look per frame in another window.
@@ -791,15 +805,7 @@ TEST(WindowRenderer, LooksComposedSideBySideAreThoseComposedOneByOne) {
     oneByOne->catalogue().loadJson(looks, "test");
     frameOf(*together, cmds.size());
     for (size_t n = 1; n <= cmds.size(); ++n) frameOf(*oneByOne, n);
-    std::string base = (fs::temp_directory_path() / ("sk_side_" + std::to_string(::getpid()))).string();
-    std::vector<uint32_t> a = test::screenPixels(*together, base + "_together.png"),
-                          b = test::screenPixels(*oneByOne, base + "_one.png");
-    ASSERT_EQ(a.size(), size_t(1280) * 720);
-    ASSERT_EQ(b.size(), a.size());
-    size_t differ = 0, first = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && !differ++) first = i;
-    EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
+    expectSameScreens(*together, *oneByOne, "side");
 }
 
 // A window draws a frame's new texts side by side, on lanes with their own fonts, before
@@ -848,19 +854,11 @@ TEST(WindowRenderer, TextsDrawnSideBySideAreThoseDrawnOneByOne) {
     frameOf(*together, 0);
     frameOf(*together, cmds.size());
     for (size_t n = 1; n <= cmds.size(); ++n) frameOf(*oneByOne, n);
-    std::string base = (fs::temp_directory_path() / ("sk_texts_" + std::to_string(::getpid()))).string();
-    std::vector<uint32_t> a = test::screenPixels(*together, base + "_together.png"),
-                          b = test::screenPixels(*oneByOne, base + "_one.png");
-    ASSERT_EQ(a.size(), size_t(1280) * 720);
-    ASSERT_EQ(b.size(), a.size());
-    size_t differ = 0, first = 0, lit = 0;
+    std::vector<uint32_t> shown;
+    expectSameScreens(*together, *oneByOne, "texts", &shown);
     const uint32_t bg = 0xFF000000u | 10u << 16 | 20u << 8 | 30u;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && !differ++) first = i;
-        lit += a[i] != bg;
-    }
-    EXPECT_EQ(differ, 0u) << "first at " << first % 1280 << "," << first / 1280;
-    EXPECT_GT(lit, 20000u) << "the texts were drawn";
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [bg](uint32_t p) { return p != bg; }), 20000)
+        << "the texts were drawn";
 }
 
 TEST(Letterbox, MapsWindowPixelsBackToDesignSpace) {

@@ -55,6 +55,14 @@ struct NotificationsFixture : ::testing::Test {
         clock->set(now);
     }
     std::vector<std::string> messages() { return service_ui::toasts(); }
+    // A scene object with the daily reminder, started.
+    DailyNotification& startReminder(const std::string& name) {
+        auto& r = h.scene().createRoot(name).addComponent<DailyNotification>();
+        r.Hours = 24;
+        r.MessageText = "Come back";
+        h.step(2);
+        return r;
+    }
 };
 
 }  // namespace
@@ -95,16 +103,9 @@ TEST_F(NotificationsFixture, CancelledIdsAreNeverHandedOutAgainEvenAfterARestart
 }
 
 TEST_F(NotificationsFixture, TheDailyReminderReplacesItself) {
-    auto& obj = h.scene().createRoot("Reminder");
-    auto& r = obj.addComponent<DailyNotification>();
-    r.Hours = 24;
-    r.MessageText = "Come back";
-    h.step(2);
+    startReminder("Reminder");
     advance(2 * kHourMs);
-    auto& again = h.scene().createRoot("Reminder2").addComponent<DailyNotification>();
-    again.Hours = 24;
-    again.MessageText = "Come back";
-    h.step(2);
+    startReminder("Reminder2");
     auto p = LocalNotifications::pending();
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].id, DailyNotification::kId);
@@ -121,11 +122,7 @@ TEST_F(NotificationsFixture, TheDailyReminderReplacesItself) {
 // Taking the daily reminder off and putting it back writes the list once, when both are done:
 // until then the file still holds the reminder as it was, and after, the new one.
 TEST_F(NotificationsFixture, AHeldCancelAndScheduleAreWrittenTogetherAtTheEnd) {
-    auto& obj = h.scene().createRoot("Reminder");
-    auto& r = obj.addComponent<DailyNotification>();
-    r.Hours = 24;
-    r.MessageText = "Come back";
-    h.step(2);
+    startReminder("Reminder");
     auto storedDue = [] {
         auto text = eng::files::tryReadText(eng::files::dataPath(LocalNotificationService::kFileName));
         auto doc = text ? eng::json::parse(*text, "notifications") : std::nullopt;
