@@ -119,17 +119,23 @@ TTF_Font* openFirst(const std::string& dir, const std::vector<const char*>& name
     return nullptr;
 }
 
-Canvas canvasFromSurface(SDL_Surface* s) {
-    if (!s) return {};
+// Calls fn(pixels, w, h, pitchInPixels) with the surface as 32-bit ARGB words, then frees it.
+template <class Fn>
+void readArgb(SDL_Surface* s, Fn&& fn) {
+    if (!s) return;
     SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    Canvas c;
     if (argb) {
         if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
-        c = Canvas::fromArgb(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4);
+        fn(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4);
         if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
         if (argb != s) SDL_FreeSurface(argb);
     }
     SDL_FreeSurface(s);
+}
+
+Canvas canvasFromSurface(SDL_Surface* s) {
+    Canvas c;
+    readArgb(s, [&c](const uint32_t* px, int w, int h, int pitch) { c = Canvas::fromArgb(px, w, h, pitch); });
     return c;
 }
 
@@ -344,27 +350,21 @@ Vec2 TextRenderer::measure(std::string_view str, const TextStyle& style) {
     return {float(b.width), float(b.height)};
 }
 
+SDL_Surface* TextRenderer::pieceSurface(int font, std::string_view piece, const TextStyle& style, Color color,
+                                        float outlinePx) {
+    std::string s(piece);
+    return TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color));
+}
+
 Canvas TextRenderer::renderPiece(int font, std::string_view piece, const TextStyle& style, Color color,
                                  float outlinePx) {
-    std::string s(piece);
-    return canvasFromSurface(TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color)));
+    return canvasFromSurface(pieceSurface(font, piece, style, color, outlinePx));
 }
 
 void TextRenderer::drawPiece(Canvas& out, int font, std::string_view piece, const TextStyle& style, Color color,
                              float outlinePx, int x, int y) {
-    std::string s(piece);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(use(font, style, outlinePx), s.c_str(), sdlColor(color));
-    if (!surface) return;
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-        if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
-        out.drawArgb(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4, x, y);
-        if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
-        if (argb != surface) SDL_FreeSurface(argb);
-    }
-    SDL_FreeSurface(surface);
+    readArgb(pieceSurface(font, piece, style, color, outlinePx),
+             [&](const uint32_t* px, int w, int h, int pitch) { out.drawArgb(px, w, h, pitch, x, y); });
 }
 
 Canvas TextRenderer::render(std::string_view str, const TextStyle& style) {

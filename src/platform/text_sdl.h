@@ -15,6 +15,7 @@
 #include "platform/text_layout.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -95,6 +96,7 @@ private:
     float emojiScale(const TextStyle& style) const;
     float width(int font, std::string_view piece, const TextStyle& style);
     Metrics metrics(int font, const TextStyle& style);
+    SDL_Surface* pieceSurface(int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx);
     Canvas renderPiece(int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx);
     // Draws a piece straight from SDL_ttf's picture onto `out`.
     void drawPiece(Canvas& out, int font, std::string_view piece, const TextStyle& style, Color color, float outlinePx,
